@@ -1,0 +1,30 @@
+#pragma once
+
+#include "StereoFrame.h"
+
+// The state of one 2x half-band stage: two branches of five first-order allpass sections in z^2,
+// each with its previous input and the previous output of every section.
+// H(z) = 1/2 (A(z^2) + z^-1 B(z^2)): flat below 0.245 of the higher rate, 3 dB down at 0.25 and
+// strongly attenuated above 0.255. Both stages run each branch at the lower of their two rates.
+struct HalfBandState
+{
+    static constexpr int numSections = 5;
+    static const double coefficientsA[numSections];
+    static const double coefficientsB[numSections];
+
+    struct Branch
+    {
+        StereoFrame previousInput;
+        StereoFrame previousOutput[numSections];
+    };
+
+    Branch a, b;
+
+    void clear() noexcept { *this = HalfBandState(); }
+};
+
+// Doubles the rate: src[n] gives dst[2n] (branch A) and dst[2n + 1] (branch B).
+void halfBandUpsample(const StereoFrame* src, int numSourceFrames, StereoFrame* dst, HalfBandState& state) noexcept;
+
+// Halves the rate: dst[n] = 1/2 (A(src[2n]) + B of the previous odd frame), for n < numDestFrames.
+void halfBandDownsample(const StereoFrame* src, StereoFrame* dst, int numDestFrames, HalfBandState& state) noexcept;
