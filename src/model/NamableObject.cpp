@@ -1,0 +1,7 @@
+#include "NamableObject.h"
+
+void NamableObject::labelTextChanged(juce::Label* label)
+{
+    if (label != nullptr)
+        setName(label->getText());
+}

@@ -1,0 +1,247 @@
+#include "Parameter.h"
+
+#include "DocTool.h"
+#include "ParameterChangeHistoryItem.h"
+#include "ParameterSlider.h"
+#include "ZOLTHistory.h"
+
+#include <cmath>
+
+// The audio thread reads values without taking a lock.
+static_assert(std::atomic<double>::is_always_lock_free && std::atomic<float>::is_always_lock_free);
+
+Parameter::Parameter(const juce::String& parameterName)
+{
+    textConverter = this;
+    setName(parameterName);
+}
+
+Parameter::~Parameter() = default;
+
+juce::String Parameter::getIconName()
+{
+    if (auto* option = getCurrentOption())
+        if (option->getIconName().isNotEmpty())
+            return option->getIconName();
+    return iconName;
+}
+
+void Parameter::writeToXml(juce::XmlElement& element, int mode)
+{
+    element.setAttribute("name", getName());
+    element.setAttribute("value", getValue());
+    ModulationTarget::writeToXml(element, mode);
+}
+
+void Parameter::readFromXml(const juce::XmlElement& element, int mode, ZOLTHistory* history)
+{
+    if (mode != wholeState && locked)
+        return;
+    locked = element.getBoolAttribute("locked", locked);
+    setValue(history, {}, true, element.getDoubleAttribute("value", getValue()));
+    // A stored element without a name keeps the current one.
+    setName(element.getStringAttribute("name", getName()));
+    ModulationTarget::readFromXml(element, mode, history);
+}
+
+juce::String Parameter::getText()
+{
+    const auto converted = [this] {
+        if (auto* converter = getTextConverter())
+            return converter->valueToText(this);
+        return juce::String(getValue(), 3);
+    };
+
+    const int n = options.size();
+    if (n == 0 || optionsAsValue)
+        return converted();
+
+    if (n == 2)
+        return isCurrent(*options[0]) ? options[0]->getName() : options[1]->getName();
+
+    for (int i = n; --i >= 0;)
+        if (isCurrent(*options[i]))
+            return options[i]->getName();
+    return converted();
+}
+
+void Parameter::setFromDrag(double delta, double step)
+{
+    const double lo = getMinimum(), hi = getMaximum();
+    setValue(nullptr, {}, true, lo + (hi - lo) * (delta * step + snapshotNormalised));
+}
+
+std::unique_ptr<juce::Component> Parameter::createComponent()
+{
+    return std::make_unique<ParameterSlider>(this, juce::String(), false);
+}
+
+float Parameter::deriveValue(double newValue)
+{
+    const auto derived = static_cast<float>(newValue);
+    setBaseValue(derived);
+    return derived;
+}
+
+void Parameter::addOption(ParameterOption* option)
+{
+    options.add(option);
+}
+
+void Parameter::setName(const juce::String& newName)
+{
+    SimpleNamableObject::setName(newName, false);
+}
+
+void Parameter::setLabel(const juce::String& newLabel)
+{
+    label = newLabel;
+    sendChangeMessage();
+}
+
+juce::String Parameter::getTitle()
+{
+    const auto title = DocTool::getInstance()->getTitle(getDocKey());
+    if (title.isNotEmpty())
+        return title;
+    if (label.isNotEmpty())
+        return label;
+    return getName();
+}
+
+void Parameter::parameterChanged(Parameter* changed, ZOLTHistory* history)
+{
+    if (changed != nullptr)
+        setValue(history, {}, true, changed->getValue());
+}
+
+void Parameter::setValue(ZOLTHistory* history, const juce::String& transactionName, bool notify, double newValue)
+{
+    const double current = getValue();
+    if (newValue == current || std::isnan(newValue) || std::isnan(current))
+        return;
+
+    if (clampToRange)
+    {
+        if (newValue < getMinimum())
+            newValue = getMinimum();
+        else if (newValue > getMaximum())
+            newValue = getMaximum();
+    }
+
+    if (history != nullptr)
+        snapshotNormalisedValue();
+
+    // Choices are whole numbers; the default rounding mode takes halves to even.
+    if (options.size() > 0)
+        newValue = std::nearbyint(newValue);
+
+    storeValue(newValue);
+
+    float derived = deriveValue(newValue);
+    if (auto* r = recalculator.get())
+        derived = r->recalculate(this, derived);
+    if (notify)
+        derived = processValue(derived);
+    juce::ignoreUnused(derived);
+
+    if (history != nullptr)
+        addHistoryItem(history, transactionName);
+
+    sendChangeMessage();
+
+    // A listener may remove itself or others, so the count is read at every step.
+    for (int i = 0; i < listeners.size(); ++i)
+        if (auto* l = listeners[i])
+            l->parameterChanged(this, history);
+}
+
+double Parameter::getNormalised()
+{
+    const double lo = getMinimum(), hi = getMaximum();
+    if (lo == hi)
+        return lo;
+    return (getValue() - lo) / (hi - lo);
+}
+
+double Parameter::getNormalisedDefault()
+{
+    const double lo = getMinimum(), hi = getMaximum();
+    // An empty range has no position inside it; answer as getNormalised does.
+    if (lo == hi)
+        return lo;
+    return (getDefault() - lo) / (hi - lo);
+}
+
+void Parameter::setNormalised(ZOLTHistory* history, bool notify, double normalised)
+{
+    const double lo = getMinimum(), hi = getMaximum();
+    setValue(history, {}, notify, lo + normalised * (hi - lo));
+}
+
+double Parameter::snapshotNormalisedValue()
+{
+    snapshotNormalised = getNormalised();
+    return snapshotNormalised;
+}
+
+void Parameter::addHistoryItem(ZOLTHistory* history, const juce::String& transactionName)
+{
+    if (history == nullptr || ! historyEnabled)
+        return;
+
+    const double n = getNormalised();
+    if (n == snapshotNormalised || std::isnan(n) || std::isnan(snapshotNormalised))
+        return;
+
+    if (transactionName.isNotEmpty())
+        history->beginNewTransaction("change \"" + transactionName + "\"");
+    history->perform(new ParameterChangeHistoryItem(this, n));
+}
+
+void Parameter::addParameterListener(ParameterListener* listener)
+{
+    if (listener == nullptr)
+        return;
+    listeners.addIfNotAlreadyThere(listener);
+    if (auto* follower = dynamic_cast<Parameter*>(listener))
+        follower->parameterChanged(this, nullptr);
+}
+
+void Parameter::removeParameterListener(ParameterListener* listener)
+{
+    listeners.removeAllInstancesOf(listener);
+}
+
+ParameterOption* Parameter::getCurrentOption()
+{
+    for (auto* o : options)
+        if (isCurrent(*o))
+            return o;
+    return nullptr;
+}
+
+bool Parameter::isCurrent(const ParameterOption& option) const
+{
+    return option.getValue() == getValue() || (option.getData() != nullptr && option.getData() == selectedOptionData);
+}
+
+void Parameter::setIconName(const juce::String& newIconName)
+{
+    iconName = newIconName;
+    sendChangeMessage();
+}
+
+juce::String Parameter::getDocKey()
+{
+    if (docKey.isNotEmpty())
+        return docKey;
+    const auto n = getName();
+    return n.substring(0, 1).toUpperCase() + n.substring(1);
+}
+
+void Parameter::setDisplayOnly(bool shouldBeDisplayOnly)
+{
+    displayOnly = shouldBeDisplayOnly;
+    sendChangeMessage();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+class Parameter;
+
+// Turns a parameter's value into text and names the parameter. Every parameter is its own converter.
+class ParameterTextConverter
+{
+public:
+    // The value with 2 decimals.
+    virtual juce::String valueToText(Parameter* parameter);
+    // The parameter's title.
+    virtual juce::String getLabelText(Parameter* parameter);
+    virtual ~ParameterTextConverter() = default;
+
+private:
+    JUCE_DECLARE_WEAK_REFERENCEABLE(ParameterTextConverter)
+};
