@@ -3,9 +3,11 @@
 #include "DocTool.h"
 #include "ParameterChangeHistoryItem.h"
 #include "ParameterSlider.h"
+#include "UndoableParameterChange.h"
 #include "ZOLTHistory.h"
 
 #include <cmath>
+#include <limits>
 
 // The audio thread reads values without taking a lock.
 static_assert(std::atomic<double>::is_always_lock_free && std::atomic<float>::is_always_lock_free);
@@ -244,4 +246,74 @@ void Parameter::setDisplayOnly(bool shouldBeDisplayOnly)
 {
     displayOnly = shouldBeDisplayOnly;
     sendChangeMessage();
+}
+
+std::unique_ptr<juce::XmlElement> Parameter::createCompactXml(const juce::String& nameSuffix, int mode)
+{
+    auto element = std::make_unique<juce::XmlElement>("parameter");
+    element->setAttribute("name", getName() + nameSuffix);
+    element->setAttribute("value", getValue());
+    ModulationTarget::writeToXml(*element, mode);
+    return element;
+}
+
+void Parameter::writeCompactXml(juce::XmlElement& parent, int mode, const juce::String& nameSuffix)
+{
+    parent.addChildElement(createCompactXml(nameSuffix, mode).release());
+}
+
+const juce::XmlElement* Parameter::findCompactXml(const juce::XmlElement& element, const juce::String& nameSuffix)
+{
+    const auto fullName = getName() + nameSuffix;
+    if (element.hasTagName("parameter") && element.getStringAttribute("name").equalsIgnoreCase(fullName))
+        return &element;
+
+    if (element.hasTagName("parameters"))
+    {
+        for (auto* child : element.getChildIterator())
+            if (child->getStringAttribute("name").equalsIgnoreCase(fullName))
+                return child;
+        return nullptr;
+    }
+
+    for (auto* child : element.getChildWithTagNameIterator("parameter"))
+        if (child->getStringAttribute("name") == fullName)
+            return child;
+    return nullptr;
+}
+
+bool Parameter::isStorableValue(double v)
+{
+    return std::isfinite(v) && std::abs(v) <= (double) std::numeric_limits<float>::max();
+}
+
+void Parameter::readCompactXml(const juce::XmlElement& element, int mode, ZOLTHistory* history,
+                               const juce::String& nameSuffix)
+{
+    if (locked)
+        return;
+
+    auto* found = findCompactXml(element, nameSuffix);
+    if (found == nullptr)
+        return;
+
+    // An element without a value leaves the parameter as it was.
+    const auto fullName = getName() + nameSuffix;
+    const auto attribute = fullName.isNotEmpty() && found->hasAttribute(fullName) ? fullName : juce::String("value");
+    if (found->hasAttribute(attribute))
+    {
+        const double stored = found->getDoubleAttribute(attribute);
+        // Stored values are taken beyond the range, but never when they or what they derive are not finite.
+        if (isStorableValue(stored))
+        {
+            const juce::ScopedValueSetter<bool> unclamped(clampToRange, false);
+            // An undo manager refuses new actions while it undoes or redoes: then the value is set directly.
+            if (history != nullptr && ! history->isPerformingUndoRedo())
+                history->perform(new UndoableParameterChange(this, stored));
+            else
+                setValue(nullptr, {}, true, stored);
+        }
+    }
+
+    ModulationTarget::readFromXml(*found, mode, history);
 }

@@ -42,6 +42,19 @@ public:
     // The text a control shows for the current value: an option's name, else the converter's text.
     virtual juce::String getText();
 
+    // The compact form: an element "parameter" with "name" (plus the suffix) and "value", used by lists
+    // and by owners that store single parameters.
+    virtual void writeCompactXml(juce::XmlElement& parent, int mode, const juce::String& nameSuffix);
+    // Takes the stored value unclamped, through one undoable change with a history; a locked parameter,
+    // a missing element or value, and a value that is not finite (or derives one that is not) change nothing.
+    virtual void readCompactXml(const juce::XmlElement& element, int mode, ZOLTHistory* history,
+                                const juce::String& nameSuffix);
+    virtual std::unique_ptr<juce::XmlElement> createCompactXml(const juce::String& nameSuffix, int mode);
+    // The element itself, a child of a "parameters" element (names ignoring case), or a child "parameter".
+    const juce::XmlElement* findCompactXml(const juce::XmlElement& element, const juce::String& nameSuffix);
+    // Whether a stored value can be taken: it and the float derived from it are finite.
+    virtual bool isStorableValue(double v);
+
     // Moves the value relative to the gesture's snapshot: delta steps of the given normalised size.
     virtual void setFromDrag(double delta, double step);
     virtual void beginGesture() {}

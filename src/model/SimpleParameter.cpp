@@ -69,3 +69,28 @@ void SimpleParameter::setWheelStep(int modifierFlags, double steps)
 {
     wheelSteps.set(modifierFlags, steps);
 }
+
+void SimpleParameter::writeCompactXml(juce::XmlElement& parent, int mode, const juce::String& nameSuffix)
+{
+    Parameter::writeCompactXml(parent, mode, nameSuffix);
+    for (juce::HashMap<int, double>::Iterator it(dragSteps); it.next();)
+    {
+        auto* step = parent.createNewChildElement("stepsize");
+        step->setAttribute("flags", it.getKey());
+        step->setAttribute("value", it.getValue());
+    }
+}
+
+void SimpleParameter::readCompactXml(const juce::XmlElement& element, int mode, ZOLTHistory* history,
+                                     const juce::String& nameSuffix)
+{
+    Parameter::readCompactXml(element, mode, history, nameSuffix);
+    // The step elements sit beside the parameters' own, so every parameter read from this parent takes them,
+    // a locked one too.
+    for (auto* step : element.getChildWithTagNameIterator("stepsize"))
+    {
+        const double steps = step->getDoubleAttribute("value", 0.0);
+        if (std::isfinite(steps))
+            dragSteps.set(step->getIntAttribute("flags", 0), steps);
+    }
+}

@@ -21,6 +21,12 @@ public:
     std::unique_ptr<juce::Component> createExtraEditor() override { return nullptr; }
     double getStepSize(const juce::ModifierKeys& modifiers, bool wheel) override;
 
+    // Adds the drag step table after the compact element, to the same parent.
+    void writeCompactXml(juce::XmlElement& parent, int mode, const juce::String& nameSuffix) override;
+    // Also takes every "stepsize" element of the given element into the drag step table.
+    void readCompactXml(const juce::XmlElement& element, int mode, ZOLTHistory* history,
+                        const juce::String& nameSuffix) override;
+
     // Without options the text's leading number; with options the value of the last option of that name.
     double textToValue(Parameter* parameter, const juce::String& text) override;
     // The count of wheel steps over the whole range for exactly these modifier flags.

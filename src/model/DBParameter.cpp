@@ -1,0 +1,47 @@
+#include "DBParameter.h"
+
+#include <cmath>
+#include <limits>
+
+DBParameter::DBParameter(const juce::String& parameterName, double minimumDb, double maximumDb, double defaultDb)
+    : SimpleParameter(parameterName, minimumDb, maximumDb, defaultDb)
+{
+    bipolar = true;
+    centreValue = 0.0;
+    iconName = "volume";
+    setValue(nullptr, {}, true, getDefault());
+    // The base assigned the default before this kind's derivation was in place.
+    deriveValue(getValue());
+    setAdditiveModulation(false);
+}
+
+float DBParameter::deriveValue(double newValue)
+{
+    SimpleParameter::deriveValue(newValue);
+    const double g = std::pow(10.0, getValue() * 0.05);
+    gain.store(g, std::memory_order_relaxed);
+    const auto derived = static_cast<float>(g);
+    setBaseValue(derived);
+    return derived;
+}
+
+void DBParameter::setFromDrag(double delta, double step)
+{
+    SimpleParameter::setFromDrag(delta, step);
+}
+
+juce::String DBParameter::valueToText(Parameter* parameter)
+{
+    return juce::String(parameter->getValue(), 2) + "db";
+}
+
+double DBParameter::textToValue(Parameter*, const juce::String& text)
+{
+    return text.getDoubleValue();
+}
+
+bool DBParameter::isStorableValue(double v)
+{
+    return SimpleParameter::isStorableValue(v)
+        && std::pow(10.0, v * 0.05) <= (double) std::numeric_limits<float>::max();
+}
