@@ -37,6 +37,21 @@ inline double toneAmplitude(const std::vector<double>& x, double frequency, size
     return std::sqrt(a * a + b * b);
 }
 
+// Amplitude of a weak tone at `frequency` next to strong ones elsewhere: a Hann-windowed transform,
+// whose leakage from tones many bins away is negligible.
+inline double windowedToneAmplitude(const std::vector<double>& x, double frequency, size_t start, size_t count)
+{
+    std::complex<double> sum = 0.0;
+    double weights = 0.0;
+    for (size_t n = 0; n < count; ++n)
+    {
+        const double w = 0.5 - 0.5 * std::cos(2.0 * pi * (double) n / (double) count);
+        sum += w * x[start + n] * std::polar(1.0, -2.0 * pi * frequency * (double) n);
+        weights += w;
+    }
+    return 2.0 * std::abs(sum) / weights;
+}
+
 // Frequency response of an impulse response at `frequency` (cycles per sample).
 inline std::complex<double> responseAt(const std::vector<double>& h, double frequency)
 {
