@@ -173,7 +173,7 @@ juce::Array<juce::PropertyComponent*> MultiOverSampler::getPropertyComponents()
 
 void MultiOverSampler::writeToXml(juce::XmlElement& element, int mode)
 {
-    juce::ignoreUnused(mode);
+    sync.writeCompactXml(element, mode, {});
     element.setAttribute("minRate", minRate.getValue());
     element.setAttribute("ratio", juce::roundToInt(ratio.getValue()));
     element.setAttribute("mode", getFilterType());
@@ -181,7 +181,8 @@ void MultiOverSampler::writeToXml(juce::XmlElement& element, int mode)
 
 void MultiOverSampler::readFromXml(const juce::XmlElement& element, int mode, ZOLTHistory* history)
 {
-    juce::ignoreUnused(mode, history); // settings load without undo records
+    juce::ignoreUnused(history); // settings load without undo records
+    sync.readCompactXml(element, mode, nullptr, {});
     ratio.setValue(nullptr, {}, true, (double) element.getIntAttribute("ratio", 1));
     type.setValue(nullptr, {}, true, (double) element.getIntAttribute("mode", linearPhase));
     minRate.setValue(nullptr, {}, true, element.getDoubleAttribute("minRate", 0.0));

@@ -144,6 +144,10 @@ TEST(MultiOverSampler, StoredFormWritesAndReadsTheSettings)
     EXPECT_EQ(e->getIntAttribute("ratio"), 4);
     EXPECT_EQ(e->getIntAttribute("mode"), 0);
     EXPECT_EQ(e->getStringAttribute("minRate"), "96000.0");
+    auto* syncChild = e->getChildByName("parameter");
+    ASSERT_NE(syncChild, nullptr);
+    EXPECT_EQ(syncChild->getStringAttribute("name"), "sync");
+    syncChild->setAttribute("value", 0.0);
 
     MultiOverSampler copy(48);
     copy.setTagPrefix("offline");
@@ -154,6 +158,7 @@ TEST(MultiOverSampler, StoredFormWritesAndReadsTheSettings)
     EXPECT_EQ(copy.getFilterType(), MultiOverSampler::polyphase);
     EXPECT_EQ(copy.getMinRateParameter().getValue(), 96000.0);
     EXPECT_EQ(copy.getFactor(), 16);
+    EXPECT_EQ(copy.getSyncParameter().getValue(), 0.0);
 }
 
 TEST(MultiOverSampler, MissingAttributesReadAsTwiceLinearPhaseAtTheLowestMinimum)
