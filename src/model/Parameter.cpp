@@ -198,7 +198,7 @@ void Parameter::addHistoryItem(ZOLTHistory* history, const juce::String& transac
 
     if (transactionName.isNotEmpty())
         history->beginNewTransaction("change \"" + transactionName + "\"");
-    history->perform(new ParameterChangeHistoryItem(this, n));
+    history->performAction(new ParameterChangeHistoryItem(this, n));
 }
 
 void Parameter::addParameterListener(ParameterListener* listener)

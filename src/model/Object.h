@@ -1,0 +1,8 @@
+#pragma once
+
+// An empty polymorphic base.
+class Object
+{
+public:
+    virtual ~Object() = default;
+};
