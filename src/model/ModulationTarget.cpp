@@ -1,5 +1,6 @@
 #include "ModulationTarget.h"
 
+#include "LockSource.h"
 #include "ModulationConnection.h"
 #include "ModulationSource.h"
 #include "ModulationSourceProvider.h"
@@ -172,8 +173,31 @@ void ModulationTarget::addModulationMenuItems(juce::PopupMenu& menu, int)
 
 void ModulationTarget::handleModulationMenuResult(int resultId, juce::Component* component, int modulationIndex)
 {
-    // Ids below 100 are the options'; the others need the connection list this program does not have.
-    juce::ignoreUnused(resultId, component, modulationIndex);
+    // Ids below 100 are the options'. Sources made by a factory (ids from 1000) would belong to a source
+    // list, which this program does not have.
+    if (resultId < 100 || resultId >= 1000 || modulationList.get() == nullptr)
+        return;
+
+    auto* provider = sourceProviders[resultId / 100 - 1];
+    auto* source = provider != nullptr ? provider->getModulationSources()[resultId % 100] : nullptr;
+    if (source == nullptr)
+        return;
+
+    auto* history = ZOLTHistory::findFor(component);
+    const juce::ScopedLock sl(LockSource::findLockFor(component));
+    if (auto* existing = findConnection(source, -1))
+    {
+        if (history != nullptr)
+            history->beginNewTransaction("remove modulation");
+        connections.removeFirstMatchingValue(existing);
+        if (auto* list = modulationList.get())
+            list->removeConnection(existing, history);
+        return;
+    }
+
+    if (history != nullptr)
+        history->beginNewTransaction("add modulation");
+    connect(source, modulationIndex, history);
 }
 
 void ModulationTarget::setAdditiveModulation(bool shouldAdd)

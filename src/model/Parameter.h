@@ -13,6 +13,7 @@
 #include "UISource.h"
 #include "XmlAble.h"
 
+class ParameterSlider;
 class ZOLTHistory;
 
 // One adjustable or displayed value: a double inside a range, the float derived from it for the audio code,
@@ -72,6 +73,16 @@ public:
 
     // The parameter owns the option.
     virtual void addOption(ParameterOption* option);
+
+    // One item per option with the ids baseId + 1, ..., the current one ticked; answers the first id not used.
+    int addOptionsToMenu(juce::PopupMenu& menu, int baseId);
+    // The options menu of a slider: its options (ids from 1), then the modulation items.
+    juce::PopupMenu createOptionsMenu(ParameterSlider* slider);
+    // Applies what was picked from that menu: an option id sets every parameter of the slider to the
+    // option's value in the transaction that is open; 0 (dismissed) changes nothing.
+    void applyOptionsMenuResult(int result, ParameterSlider* slider);
+    // Shows the menu, waits for it and applies the pick.
+    virtual void showOptionsMenu(ParameterSlider* slider);
 
     using SimpleNamableObject::setName;
     void setName(const juce::String& newName) override;
