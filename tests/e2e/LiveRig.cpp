@@ -1,0 +1,334 @@
+#include "LiveRig.h"
+
+#include <jack/jack.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "WindowCloser.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace
+{
+bool waitFor(double seconds, const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return condition();
+}
+
+bool exited(pid_t pid, int* status = nullptr)
+{
+    int st = 0;
+    const pid_t r = waitpid(pid, &st, WNOHANG);
+    if (r == pid && status != nullptr)
+        *status = st;
+    return r == pid || r < 0;
+}
+
+std::string outputDir()
+{
+    return HALVORK_E2E_OUTPUT_DIR;
+}
+
+bool jackReady(const std::string& server)
+{
+    jack_status_t status {};
+    jack_client_t* c = jack_client_open("halvork_probe", (jack_options_t) (JackNoStartServer | JackServerName),
+                                        &status, server.c_str());
+    if (c == nullptr)
+        return false;
+    jack_client_close(c);
+    return true;
+}
+
+bool jackPortExists(const std::string& server, const std::string& port)
+{
+    jack_status_t status {};
+    jack_client_t* c = jack_client_open("halvork_probe", (jack_options_t) (JackNoStartServer | JackServerName),
+                                        &status, server.c_str());
+    if (c == nullptr)
+        return false;
+    const bool found = jack_port_by_name(c, port.c_str()) != nullptr;
+    jack_client_close(c);
+    return found;
+}
+}
+
+LiveRig::LiveRig()
+{
+    const auto id = std::to_string(getpid()) + "_" + std::to_string((long) std::chrono::steady_clock::now()
+                                                                        .time_since_epoch().count() % 100000);
+    serverName = "halvork_e2e_" + id;
+    home = (fs::temp_directory_path() / ("halvork_e2e_home_" + id)).string();
+    fs::create_directories(home + "/.config");
+    jack_set_error_function([](const char*) {});
+    jack_set_info_function([](const char*) {});
+}
+
+LiveRig::~LiveRig()
+{
+    stop();
+    std::error_code ec;
+    fs::remove_all(home, ec);
+}
+
+pid_t LiveRig::spawn(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                     const std::string& logFile, int keepFd)
+{
+    std::map<std::string, std::string> merged;
+    for (char** e = environ; *e != nullptr; ++e)
+    {
+        const std::string kv = *e;
+        const auto eq = kv.find('=');
+        if (eq != std::string::npos)
+            merged[kv.substr(0, eq)] = kv.substr(eq + 1);
+    }
+    for (auto& [k, v] : env)
+        merged[k] = v;
+
+    std::vector<std::string> envStrings;
+    for (auto& [k, v] : merged)
+        envStrings.push_back(k + "=" + v);
+    std::vector<char*> envp, argv;
+    for (auto& s : envStrings)
+        envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argsCopy = args;
+    for (auto& a : argsCopy)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    (void) keepFd;
+
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    // Its own process group, so that stopping it stops whatever it started too.
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
+
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    return pid;
+}
+
+void LiveRig::terminate(pid_t& pid)
+{
+    if (pid <= 0)
+        return;
+    if (! exited(pid))
+    {
+        kill(-pid, SIGTERM);
+        if (! waitFor(5.0, [&] { return exited(pid); }))
+        {
+            kill(-pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    pid = -1;
+}
+
+bool LiveRig::startServers(std::string& error)
+{
+    jackd = spawn({ "jackd", "--no-realtime", "-S", "-t", "10000", "-n", serverName, "-d", "dummy", "-r", "48000",
+                    "-p", "1024" },
+                  {}, outputDir() + "/jackd.log");
+    if (jackd <= 0 || ! waitFor(20.0, [&] { return ! exited(jackd) && jackReady(serverName); }))
+    {
+        error = "jackd did not start (see " + outputDir() + "/jackd.log)";
+        return false;
+    }
+
+    // Xvfb picks a free display itself and tells us its number through a pipe.
+    int fds[2];
+    if (pipe(fds) != 0)
+    {
+        error = "pipe failed";
+        return false;
+    }
+    const std::string xlog = outputDir() + "/xvfb.log";
+    {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, xlog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attr, 0);
+        std::vector<std::string> args { "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset" };
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&xvfb, argv[0], &actions, &attr, argv.data(), environ) != 0)
+            xvfb = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attr);
+    }
+    close(fds[1]);
+    std::string number;
+    char c;
+    fcntl(fds[0], F_SETFL, O_NONBLOCK);
+    waitFor(20.0, [&] {
+        while (read(fds[0], &c, 1) == 1)
+        {
+            if (c == '\n')
+                return true;
+            number += c;
+        }
+        return xvfb <= 0 || exited(xvfb);
+    });
+    close(fds[0]);
+    if (xvfb <= 0 || number.empty())
+    {
+        error = "Xvfb did not start (see " + xlog + ")";
+        return false;
+    }
+    display = ":" + number;
+    if (! prepareDisplay(display))
+    {
+        error = "cannot open display " + display;
+        return false;
+    }
+    return true;
+}
+
+bool LiveRig::writeSettings(std::string& error) const
+{
+    std::ofstream out(settingsFile());
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n"
+        << "  <VALUE name=\"audioSetup\">\n"
+        << "    <DEVICESETUP deviceType=\"JACK\" audioOutputDeviceName=\"system\" audioInputDeviceName=\"system\""
+        << " audioDeviceRate=\"48000.0\" audioDeviceBufferSize=\"1024\"/>\n"
+        << "  </VALUE>\n"
+        << "  <VALUE name=\"shouldMuteInput\" val=\"0\"/>\n";
+    for (auto& [name, value] : extraSettings)
+    {
+        if (! value.empty() && value[0] == '<')
+            out << "  <VALUE name=\"" << name << "\">" << value << "</VALUE>\n";
+        else
+            out << "  <VALUE name=\"" << name << "\" val=\"" << value << "\"/>\n";
+    }
+    out << "</PROPERTIES>\n";
+    if (! out)
+        error = "could not write " + settingsFile();
+    return bool(out);
+}
+
+bool LiveRig::startProgram(std::string& error)
+{
+    if (! writeSettings(error))
+        return false;
+    program = spawn({ HALVORK_STANDALONE_PATH },
+                    { { "HOME", home }, { "DISPLAY", display }, { "JACK_DEFAULT_SERVER", serverName },
+                      { "ZOLT_DATA_DIR", home + "/zoltdata" } },
+                    outputDir() + "/standalone.log");
+    const std::string port = std::string(programName()) + ":out_2";
+    if (program <= 0
+        || ! waitFor(60.0, [&] { return exited(program) || (jackPortExists(serverName, port)
+                                                            && windowExists(display, programName())); }))
+    {
+        error = "the program did not come up (JACK port " + std::string(jackPortExists(serverName, port) ? "found" : "missing")
+                + ", window " + (windowExists(display, programName()) ? "found" : "missing") + " on " + display
+                + "; see " + outputDir() + "/standalone.log)";
+        return false;
+    }
+    if (exited(program))
+    {
+        program = -1;
+        error = "the program ended at start-up (see " + outputDir() + "/standalone.log)";
+        return false;
+    }
+    return true;
+}
+
+int LiveRig::closeProgram(double timeoutSeconds)
+{
+    if (program <= 0)
+        return -1;
+    requestWindowClose(display, programName());
+    int status = 0;
+    if (! waitFor(timeoutSeconds, [&] { return exited(program, &status); }))
+    {
+        terminate(program);
+        return -1;
+    }
+    program = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool LiveRig::saveScreenshot(const std::string& path) const
+{
+    if (display.empty())
+        return false;
+    const std::string cmd = "import -display " + display + " -window root '" + path + "' >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+void LiveRig::stop()
+{
+    terminate(program);
+    terminate(xvfb);
+    terminate(jackd);
+}
+
+int findOffset(const std::vector<float>& played, const std::vector<float>& recorded, int start, int window,
+               int maxOffset)
+{
+    double energy = 0.0;
+    for (int n = start; n < start + window; ++n)
+        energy += (double) played[(size_t) n] * played[(size_t) n];
+    int best = -1;
+    double bestScore = -1.0;
+    for (int d = 0; d <= maxOffset; ++d)
+    {
+        if ((size_t) (start + window + d) > recorded.size())
+            break;
+        double dot = 0.0, recEnergy = 0.0;
+        for (int n = start; n < start + window; ++n)
+        {
+            const double r = recorded[(size_t) (n + d)];
+            dot += played[(size_t) n] * r;
+            recEnergy += r * r;
+        }
+        const double score = recEnergy > 0.0 ? dot / std::sqrt(energy * recEnergy) : 0.0;
+        if (score > bestScore)
+        {
+            bestScore = score;
+            best = d;
+        }
+    }
+    return best;
+}

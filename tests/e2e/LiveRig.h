@@ -1,0 +1,49 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Runs the real standalone program the way a user does: its own JACK server (dummy driver, synchronous mode),
+// its own Xvfb display and a temporary HOME whose settings select JACK and unmute the input. Everything it
+// starts is stopped again by stop() or the destructor, also when a test fails half way.
+class LiveRig
+{
+public:
+    LiveRig();
+    ~LiveRig();
+
+    // Extra settings-file values (name -> XML text of the value or plain text), written before the start.
+    std::map<std::string, std::string> extraSettings;
+
+    bool startServers(std::string& error);
+    bool startProgram(std::string& error);
+    // Closes the program's window like a user and waits for it to end; answers its exit status (-1: killed).
+    int closeProgram(double timeoutSeconds);
+    void stop();
+
+    bool saveScreenshot(const std::string& path) const;
+
+    const std::string& getServerName() const { return serverName; }
+    const std::string& getDisplay() const { return display; }
+    const std::string& getHome() const { return home; }
+    std::string settingsFile() const { return home + "/.config/Halvork.settings"; }
+
+    static const char* programName() { return "Halvork"; }
+
+private:
+    static pid_t spawn(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                       const std::string& logFile, int keepFd = -1);
+    static void terminate(pid_t& pid);
+    bool writeSettings(std::string& error) const;
+
+    std::string serverName, display, home;
+    pid_t jackd = -1, xvfb = -1, program = -1;
+};
+
+// Offset d (0 <= d <= maxOffset) at which `recorded[n + d]` best matches `played[n]`, by normalised correlation
+// over the first `window` samples of the played signal starting at `start`.
+int findOffset(const std::vector<float>& played, const std::vector<float>& recorded, int start, int window,
+               int maxOffset);

@@ -1,0 +1,90 @@
+#include "WindowCloser.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstring>
+#include <functional>
+
+namespace
+{
+std::string titleOf(Display* d, Window w)
+{
+    // JUCE stores WM_NAME as UTF8_STRING, which XFetchName does not read.
+    std::string result;
+    XTextProperty prop {};
+    if (XGetWMName(d, w, &prop) && prop.value != nullptr)
+    {
+        result.assign(reinterpret_cast<char*>(prop.value), prop.nitems);
+        XFree(prop.value);
+    }
+    return result;
+}
+
+Window findWindow(Display* d, Window parent, const std::string& title, int depth = 0)
+{
+    if (depth > 3)
+        return 0;
+    Window root {}, par {};
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (! XQueryTree(d, parent, &root, &par, &children, &n))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < n && found == 0; ++i)
+        if (titleOf(d, children[i]) == title)
+            found = children[i];
+    for (unsigned int i = 0; i < n && found == 0; ++i)
+        found = findWindow(d, children[i], title, depth + 1);
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+bool withWindow(const std::string& display, const std::string& title, const std::function<void(Display*, Window)>& fn)
+{
+    Display* d = XOpenDisplay(display.c_str());
+    if (d == nullptr)
+        return false;
+    const Window w = findWindow(d, DefaultRootWindow(d), title);
+    if (w != 0 && fn)
+        fn(d, w);
+    XCloseDisplay(d);
+    return w != 0;
+}
+}
+
+bool windowExists(const std::string& display, const std::string& title)
+{
+    return withWindow(display, title, {});
+}
+
+bool requestWindowClose(const std::string& display, const std::string& title)
+{
+    return withWindow(display, title, [](Display* d, Window w) {
+        XEvent ev;
+        std::memset(&ev, 0, sizeof(ev));
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = w;
+        ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = (long) XInternAtom(d, "WM_DELETE_WINDOW", False);
+        ev.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, w, False, NoEventMask, &ev);
+        XFlush(d);
+    });
+}
+
+bool prepareDisplay(const std::string& display)
+{
+    Display* d = XOpenDisplay(display.c_str());
+    if (d == nullptr)
+        return false;
+    for (const char* name : { "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING", "_NET_WM_NAME",
+                              "UTF8_STRING" })
+        XInternAtom(d, name, False);
+    XSync(d, False);
+    XCloseDisplay(d);
+    return true;
+}
