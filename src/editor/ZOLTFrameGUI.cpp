@@ -1,0 +1,5 @@
+#include "ZOLTFrameGUI.h"
+
+#include "ZOLTFrame.h"
+
+ZOLTFrameGUI::ZOLTFrameGUI(ZOLTFrame& frame) : juce::GenericAudioProcessorEditor(frame) {}

@@ -1,0 +1,55 @@
+#include "HostParameter.h"
+
+#include "Parameter.h"
+
+HostParameter::HostParameter(Parameter* parameterToWrap) : parameter(parameterToWrap) {}
+
+float HostParameter::getValue() const
+{
+    auto* p = parameter.get();
+    return p != nullptr ? (float) p->getNormalised() : 0.0f;
+}
+
+void HostParameter::setValue(float newValue)
+{
+    if (auto* p = parameter.get())
+        p->setNormalised(nullptr, true, (double) newValue);
+}
+
+float HostParameter::getDefaultValue() const
+{
+    auto* p = parameter.get();
+    return p != nullptr ? (float) p->getNormalisedDefault() : 0.0f;
+}
+
+juce::String HostParameter::getName(int maximumStringLength) const
+{
+    auto* p = parameter.get();
+    return p != nullptr ? p->getTitle().substring(0, maximumStringLength) : juce::String();
+}
+
+juce::String HostParameter::getText(float, int maximumStringLength) const
+{
+    // The parameter converts its own current value; hosts ask for the text of the current value.
+    auto* p = parameter.get();
+    return p != nullptr ? p->getText().substring(0, maximumStringLength) : juce::String();
+}
+
+float HostParameter::getValueForText(const juce::String& text) const
+{
+    auto* p = parameter.get();
+    if (p == nullptr)
+        return 0.0f;
+    auto* reader = p->getTextReader();
+    const double range = p->getMaximum() - p->getMinimum();
+    if (reader == nullptr || range == 0.0)
+        return (float) p->getNormalised();
+    const double v = juce::jlimit(p->getMinimum(), p->getMaximum(), reader->textToValue(p, text));
+    return (float) ((v - p->getMinimum()) / range);
+}
+
+bool HostParameter::isAutomatable() const
+{
+    auto* p = parameter.get();
+    return p != nullptr && ! p->isDisplayOnly();
+}

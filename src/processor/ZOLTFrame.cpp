@@ -1,0 +1,131 @@
+#include "ZOLTFrame.h"
+
+#include "Translate.h"
+#include "ZOLTFrameGUI.h"
+
+namespace
+{
+struct ChannelPair
+{
+    int inputs, outputs;
+};
+
+juce::Array<ChannelPair> parseConfigurations()
+{
+    juce::Array<ChannelPair> pairs;
+    for (auto& entry : juce::StringArray::fromTokens(juce::String(ZOLTFrame::channelConfigurations)
+                                                         .replace("__", ";"), ";", {}))
+    {
+        const auto counts = juce::StringArray::fromTokens(entry, "_", {});
+        pairs.add({ counts[0].getIntValue(), counts[1].getIntValue() });
+    }
+    return pairs;
+}
+}
+
+juce::AudioProcessor::BusesProperties ZOLTFrame::makeBusesProperties()
+{
+    const auto first = parseConfigurations().getFirst();
+    BusesProperties buses;
+    if (first.inputs > 1)
+        for (int i = 0; i < first.inputs / 2; ++i)
+            buses.addBus(true, "input" + juce::String(i + 1), juce::AudioChannelSet::stereo(), i == 0);
+    if (first.outputs > 1)
+        for (int i = 0; i < first.outputs / 2; ++i)
+            buses.addBus(false, "output" + juce::String(i + 1), juce::AudioChannelSet::stereo(), i == 0);
+    return buses;
+}
+
+ZOLTFrame::ZOLTFrame() : AudioProcessorLight(makeBusesProperties())
+{
+    history = std::make_unique<ZOLTHistory>(&lock);
+    constructed = true;
+    power.setIconName("power");
+    showHelp.setIconName("help");
+    updateDescriptions();
+    contextEditorManager.addScene(&scene);
+    contextEditorManager.setCurrentScene(&scene);
+    setApplicationCommandManagerToWatch(this);
+    history->clearUndoHistory();
+}
+
+ZOLTFrame::~ZOLTFrame()
+{
+    deleteProduct();
+    masterReference.clear();
+    history.reset();
+    setApplicationCommandManagerToWatch(nullptr);
+}
+
+void ZOLTFrame::deleteProduct()
+{
+    clearHostParameters();
+    std::unique_ptr<Product> old;
+    std::swap(old, product);
+    old.reset();
+}
+
+void ZOLTFrame::updateDescriptions()
+{
+    power.setDescription(Translate::getInstance()->getPlainText("shared", "14"));
+}
+
+bool ZOLTFrame::isBusesLayoutSupported(const BusesLayout& layouts) const
+{
+    const int inputs = layouts.inputBuses.isEmpty() ? 0 : layouts.inputBuses.getReference(0).size();
+    const int outputs = layouts.outputBuses.isEmpty() ? 0 : layouts.outputBuses.getReference(0).size();
+    const auto pairs = parseConfigurations();
+    for (int i = pairs.size(); --i >= 0;)
+        if (pairs[i].inputs == inputs && pairs[i].outputs == outputs)
+            return true;
+    return false;
+}
+
+const juce::String ZOLTFrame::getName() const
+{
+    return product != nullptr ? product->getName() : AudioProcessorLight::getName();
+}
+
+const juce::String ZOLTFrame::getProgramName(int)
+{
+    return getName();
+}
+
+void ZOLTFrame::prepareToPlay(double sampleRate, int maximumBlockSize)
+{
+    if (product != nullptr)
+        product->prepareToPlay(sampleRate, maximumBlockSize);
+}
+
+void ZOLTFrame::releaseResources()
+{
+    if (product != nullptr)
+        product->releaseResources();
+}
+
+juce::AudioProcessorEditor* ZOLTFrame::createEditor()
+{
+    return new ZOLTFrameGUI(*this);
+}
+
+void ZOLTFrame::setBypassed(bool shouldBypass)
+{
+    if (shouldBypass == isBypassed())
+        return;
+    power.setValue(nullptr, {}, true, shouldBypass ? 0.0 : 1.0);
+    juce::ChangeBroadcaster::sendChangeMessage();
+}
+
+void ZOLTFrame::setProduct(Product* newProduct)
+{
+    if (newProduct == product.get())
+        return;
+    std::unique_ptr<Product> old(product.release());
+    product.reset(newProduct);
+}
+
+void ZOLTFrame::setAboutRequested(bool requested)
+{
+    aboutRequest = requested ? "_" : "";
+    juce::ChangeBroadcaster::sendChangeMessage();
+}
