@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "support/AllocationCounter.h"
 #include "MultiFxFrame.h"
 #include "MultiFxProduct.h"
 #include "SimpleParameter.h"
@@ -268,4 +269,37 @@ TEST(PluginEntry, CreatesTheFrameWithItsProduct)
     EXPECT_EQ(frame->getName(), "Halvork");
     EXPECT_EQ(frame->getProgramName(0), "Halvork");
     EXPECT_TRUE(frame->hasEditor());
+}
+
+TEST(FrameAudioThread, ProcessingAllocatesNothingAfterPrepare)
+{
+    struct GainProduct : Product
+    {
+        juce::String getName() override { return "gain"; }
+        void prepareToPlay(double, int) override {}
+        void releaseResources() override {}
+        void processBlock(juce::AudioSampleBuffer& buffer, juce::MidiBuffer&) override { buffer.applyGain(0.25f); }
+    };
+    MultiFxFrame frame;
+    frame.setProduct(new GainProduct());
+    frame.setLatency(300);
+    frame.prepareToPlay(44100.0, 512);
+    juce::AudioSampleBuffer buffer(2, 512);
+    juce::MidiBuffer midi;
+    for (bool power : { true, false })
+        for (bool compensate : { true, false })
+        {
+            frame.power.setValue(nullptr, {}, true, power ? 1.0 : 0.0);
+            frame.compensate.setValue(nullptr, {}, true, compensate ? 1.0 : 0.0);
+            for (int size : { 512, 1, 17, 511, 256 })
+            {
+                buffer.setSize(2, size, false, false, true);
+                buffer.clear();
+                buffer.setSample(0, 0, 1.0f);
+                AllocationCounter counter;
+                frame.processBlock(buffer, midi);
+                EXPECT_EQ(counter.getCount(), 0) << "power " << power << ", compensate " << compensate
+                                                 << ", block " << size;
+            }
+        }
 }
