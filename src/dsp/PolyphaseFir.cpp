@@ -91,16 +91,20 @@ template <int groupSize>
 void PolyphaseFir::interpolatePhaseGroup(const StereoFrame* window, int firstPhase, const StereoFrame* taps,
                                          StereoFrame* out) const noexcept
 {
+    // Fully unrolled over the group, so that the sums stay in registers.
     __m128d acc[groupSize];
+#pragma GCC unroll 8
     for (int j = 0; j < groupSize; ++j)
         acc[j] = _mm_setzero_pd();
     for (int m = 0; m < phaseLength; ++m)
     {
         const __m128d x = window[m].v;
         const StereoFrame* t = taps + m * groupSize;
+#pragma GCC unroll 8
         for (int j = 0; j < groupSize; ++j)
             acc[j] = _mm_add_pd(acc[j], _mm_mul_pd(x, t[j].v));
     }
+#pragma GCC unroll 8
     for (int j = 0; j < groupSize; ++j)
         out[firstPhase + j].v = acc[j];
 }
@@ -148,6 +152,32 @@ void PolyphaseFir::interpolate(const StereoFrame* input, int numInput, StereoFra
     }
 }
 
+namespace
+{
+// One output of the decimator: the kernel is symmetric, so tap i meets the frames i and N - 1 - i of the
+// window. Sums over even and odd pairs run side by side.
+struct DecimatorSum
+{
+    __m128d even, odd;
+
+    DecimatorSum(const StereoFrame* k, const StereoFrame* w, int centre) noexcept
+        : even(_mm_mul_pd(k[centre].v, w[centre].v)), odd(_mm_setzero_pd()) {}
+
+    inline void addPairs(const StereoFrame* k, const StereoFrame* w, int last, int i) noexcept
+    {
+        even = _mm_add_pd(even, _mm_mul_pd(k[i].v, _mm_add_pd(w[i].v, w[last - i].v)));
+        odd = _mm_add_pd(odd, _mm_mul_pd(k[i + 1].v, _mm_add_pd(w[i + 1].v, w[last - i - 1].v)));
+    }
+
+    inline void addPair(const StereoFrame* k, const StereoFrame* w, int last, int i) noexcept
+    {
+        even = _mm_add_pd(even, _mm_mul_pd(k[i].v, _mm_add_pd(w[i].v, w[last - i].v)));
+    }
+
+    __m128d result() const noexcept { return _mm_add_pd(even, odd); }
+};
+} // namespace
+
 void PolyphaseFir::decimate(const StereoFrame* input, int numInput, StereoFrame* out, int numOutput)
 {
     const StereoFrame* hist = decimationHistory.append(input, numInput);
@@ -155,22 +185,37 @@ void PolyphaseFir::decimate(const StereoFrame* input, int numInput, StereoFrame*
     const StereoFrame* k = decimationKernel.getData();
     const int last = numTaps - 1;
     const int centre = last / 2;
+    const int pairedEnd = centre & ~1;
 
-    for (int o = 0; o < numOutput; ++o)
+    // Two outputs per pass share the taps; each keeps the summation order of a single one.
+    int o = 0;
+    for (; o + 1 < numOutput; o += 2)
     {
-        // The kernel is symmetric: tap i meets the frames i and N - 1 - i of the window.
-        const StereoFrame* w = hist + (size_t) o * (size_t) factor;
-        __m128d acc0 = _mm_mul_pd(k[centre].v, w[centre].v);
-        __m128d acc1 = _mm_setzero_pd();
-        int i = 0;
-        for (; i + 1 < centre; i += 2)
+        const StereoFrame* w0 = hist + (size_t) o * (size_t) factor;
+        const StereoFrame* w1 = w0 + factor;
+        DecimatorSum a(k, w0, centre), b(k, w1, centre);
+        for (int i = 0; i < pairedEnd; i += 2)
         {
-            acc0 = _mm_add_pd(acc0, _mm_mul_pd(k[i].v, _mm_add_pd(w[i].v, w[last - i].v)));
-            acc1 = _mm_add_pd(acc1, _mm_mul_pd(k[i + 1].v, _mm_add_pd(w[i + 1].v, w[last - i - 1].v)));
+            a.addPairs(k, w0, last, i);
+            b.addPairs(k, w1, last, i);
         }
-        for (; i < centre; ++i)
-            acc0 = _mm_add_pd(acc0, _mm_mul_pd(k[i].v, _mm_add_pd(w[i].v, w[last - i].v)));
-        out[o].v = _mm_add_pd(acc0, acc1);
+        for (int i = pairedEnd; i < centre; ++i)
+        {
+            a.addPair(k, w0, last, i);
+            b.addPair(k, w1, last, i);
+        }
+        out[o].v = a.result();
+        out[o + 1].v = b.result();
+    }
+    for (; o < numOutput; ++o)
+    {
+        const StereoFrame* w = hist + (size_t) o * (size_t) factor;
+        DecimatorSum a(k, w, centre);
+        for (int i = 0; i < pairedEnd; i += 2)
+            a.addPairs(k, w, last, i);
+        for (int i = pairedEnd; i < centre; ++i)
+            a.addPair(k, w, last, i);
+        out[o].v = a.result();
     }
 }
 
