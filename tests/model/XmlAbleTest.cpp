@@ -6,6 +6,7 @@
 #include "XmlAbleFactoryProduct.h"
 #include "SimpleNamableObject.h"
 #include "support/ChangeCounter.h"
+#include "support/XmlAttributeNames.h"
 
 namespace
 {
@@ -48,14 +49,6 @@ public:
 class PlainSubThing : public StoredThing
 {
 };
-
-std::vector<juce::String> attributeNames(const juce::XmlElement& e)
-{
-    std::vector<juce::String> names;
-    for (int i = 0; i < e.getNumAttributes(); ++i)
-        names.push_back(e.getAttributeName(i));
-    return names;
-}
 } // namespace
 
 TEST(XmlAble, SavesTagTypeAndIdFirstThenOwnContent)
