@@ -1,0 +1,43 @@
+#include "BiquadGainParameter.h"
+
+#include <cmath>
+
+BiquadGainParameter::BiquadGainParameter() : DBParameter("gain", -1.0, 1.0, 0.0)
+{
+    setLabel("gain");
+    setDocKey("eqGain");
+    deriveValue(getValue());
+}
+
+float BiquadGainParameter::deriveValue(double newValue)
+{
+    const auto derived = (float) (newValue * maxGainDb);
+    setBaseValue(derived);
+    return derived;
+}
+
+bool BiquadGainParameter::isStorableValue(double v)
+{
+    return std::isfinite(v) && std::isfinite(v * maxGainDb);
+}
+
+juce::String BiquadGainParameter::valueToText(Parameter*)
+{
+    return juce::String(getGainDb(), 2) + "db";
+}
+
+double BiquadGainParameter::textToValue(Parameter* parameter, const juce::String& text)
+{
+    return DBParameter::textToValue(parameter, text) / maxGainDb;
+}
+
+void BiquadGainParameter::beginGesture()
+{
+    gestureSign = juce::ModifierKeys::currentModifiers.isAltDown() && getValue() < 0.0 ? -1 : 1;
+}
+
+juce::String BiquadGainParameter::getOwnerName()
+{
+    auto* o = owner.get();
+    return (o != nullptr ? o->getName() : juce::String()) + "-gain";
+}
