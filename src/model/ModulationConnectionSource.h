@@ -15,4 +15,7 @@ public:
     // The distinct sources of the connections, from the last connection to the first.
     juce::Array<ModulationSource*> getModulationSources() override;
     virtual juce::Array<ModulationConnection*> getModulationConnections() = 0;
+
+private:
+    JUCE_DECLARE_WEAK_REFERENCEABLE(ModulationConnectionSource)
 };
