@@ -95,7 +95,7 @@ LiveRig::~LiveRig()
 }
 
 pid_t LiveRig::spawn(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                     const std::string& logFile, int keepFd)
+                     const std::string& logFile, int fdForChild3)
 {
     std::map<std::string, std::string> merged;
     for (char** e = environ; *e != nullptr; ++e)
@@ -125,7 +125,8 @@ pid_t LiveRig::spawn(const std::vector<std::string>& args, const std::map<std::s
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    (void) keepFd;
+    if (fdForChild3 >= 0)
+        posix_spawn_file_actions_adddup2(&actions, fdForChild3, 3);
 
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
@@ -176,27 +177,8 @@ bool LiveRig::startServers(std::string& error)
         return false;
     }
     const std::string xlog = outputDir() + "/xvfb.log";
-    {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, xlog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-        posix_spawnattr_t attr;
-        posix_spawnattr_init(&attr);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-        posix_spawnattr_setpgroup(&attr, 0);
-        std::vector<std::string> args { "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset" };
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawnp(&xvfb, argv[0], &actions, &attr, argv.data(), environ) != 0)
-            xvfb = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attr);
-    }
+    xvfb = spawn({ "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset" }, {},
+                 xlog, fds[1]);
     close(fds[1]);
     std::string number;
     char c;

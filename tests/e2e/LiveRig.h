@@ -35,7 +35,7 @@ public:
 
 private:
     static pid_t spawn(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                       const std::string& logFile, int keepFd = -1);
+                       const std::string& logFile, int fdForChild3 = -1);
     static void terminate(pid_t& pid);
     bool writeSettings(std::string& error) const;
 
