@@ -32,9 +32,9 @@ long long AllocationCounter::getCount() const
     return allocations - start;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 
-// AddressSanitizer owns malloc and operator new; it calls this hook for every allocation it makes.
+// The sanitizer owns malloc and operator new; it calls this hook for every allocation it makes.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, size_t),
                                                          void (*freeHook)(const volatile void*));
 

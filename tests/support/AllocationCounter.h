@@ -1,8 +1,8 @@
 #pragma once
 
 // Counts the heap allocations made by the current thread while an AllocationCounter lives: every call
-// of operator new, malloc, calloc, realloc, posix_memalign, aligned_alloc and memalign. Under
-// AddressSanitizer the sanitizer's own allocation hook does the counting (it sees the same calls).
+// of operator new, malloc, calloc, realloc, posix_memalign, aligned_alloc and memalign. Under a sanitizer
+// (address or thread) the sanitizer's own allocation hook does the counting (it sees the same calls).
 // Counters on one thread nest; each sees the allocations made during its own life.
 class AllocationCounter
 {
