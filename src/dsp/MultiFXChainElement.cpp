@@ -468,6 +468,19 @@ juce::String MultiFXChainElement::getIconName()
     return AudioItem::getIconName();
 }
 
+PresetListBase* MultiFXChainElement::getPresetList()
+{
+    auto* f = getFactory();
+    if (presetList == nullptr && f != nullptr)
+    {
+        const auto name = f->getName();
+        presetList = std::make_unique<PresetList<Preset>>(name, name + "/presets");
+        presetList->addListener(this);
+        presetList->setPresetSource(this);
+    }
+    return presetList.get();
+}
+
 bool MultiFXChainElement::isAllowedInRestrictedChain()
 {
     auto* f = getElementFactory();

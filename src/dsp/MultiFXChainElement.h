@@ -10,6 +10,7 @@
 #include "OnOffParameter.h"
 #include "ParameterList.h"
 #include "PercentageParameter.h"
+#include "PresetList.h"
 #include "PropertySource.h"
 #include "StereoFrameBuffer.h"
 
@@ -106,6 +107,9 @@ public:
     bool isShowingProperties() const { return showProperties; }
     bool isAllowedInRestrictedChain();
     MultiFXChainElementFactory* getElementFactory() const;
+    // The element's own preset list, made on first request with the element as its source and listener;
+    // null for an element that no factory made.
+    PresetListBase* getPresetList();
 
     // The oversampler whose filters the renderers follow now.
     MultiOverSampler& getActiveOverSampler();
@@ -184,6 +188,7 @@ private:
     // "dry" as read by the in-stage of the current block, so that the out-stage mixes what was copied.
     double blockDry = 0.0;
     bool modulationBuffersFilled = false;
+    std::unique_ptr<PresetList<Preset>> presetList;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE(MultiFXChainElement)
     JUCE_DECLARE_NON_COPYABLE(MultiFXChainElement)
