@@ -11,6 +11,7 @@ class PresetList : public PresetListBase
 {
 public:
     PresetList() { loadInitPreset(); }
+    explicit PresetList(Product* product) : PresetListBase(product) { loadInitPreset(); }
     PresetList(const juce::String& type, const juce::String& subFolder, const juce::String& category = {})
         : PresetListBase(type, subFolder, category)
     {

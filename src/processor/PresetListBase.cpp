@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "DataFolders.h"
+#include "Product.h"
 #include "SVGIcon.h"
 #include "SimpleTaggedItem.h"
 #include "StoredXml.h"
@@ -41,6 +42,14 @@ PresetListBase::PresetListBase() = default;
 PresetListBase::PresetListBase(const juce::String& t, const juce::String& sub, const juce::String& cat)
     : type(t), category(cat), subFolder(sub)
 {
+}
+
+PresetListBase::PresetListBase(Product* p)
+    : PresetListBase(p->getName(), p->getName() + "/presets")
+{
+    presetSource = dynamic_cast<PresetSource*>(p);
+    if (auto* listener = dynamic_cast<PresetListListener*>(p))
+        addListener(listener);
 }
 
 PresetListBase::~PresetListBase()

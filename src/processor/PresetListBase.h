@@ -10,6 +10,7 @@
 #include "TaggedItemSource.h"
 #include "XmlAble.h"
 
+class Product;
 class ZOLTHistory;
 
 // The catalogue of preset files of one type, in a factory folder below the shipped data and a user folder
@@ -30,6 +31,9 @@ public:
 
     PresetListBase();
     PresetListBase(const juce::String& type, const juce::String& subFolder, const juce::String& category = {});
+    // A list for the product: its type is the product's name and its presets live in "<name>/presets";
+    // the product makes the presets and is the first listener.
+    explicit PresetListBase(Product* product);
     ~PresetListBase() override;
 
     XMLABLE_CLASS_WORD(PresetListBase)
