@@ -1,5 +1,7 @@
 #include "DocTool.h"
 
+#include "Product.h"
+
 JUCE_IMPLEMENT_SINGLETON(DocTool)
 
 DocTool::~DocTool()
@@ -10,4 +12,14 @@ DocTool::~DocTool()
 juce::String DocTool::getTitle(const juce::String&)
 {
     return {};
+}
+
+void DocTool::setProduct(Product* newProduct)
+{
+    product = newProduct;
+}
+
+Product* DocTool::getProduct() const
+{
+    return product.get();
 }

@@ -31,7 +31,8 @@ void MultiFxFrame::prepareToPlay(double sampleRate, int maximumBlockSize)
     }
     ZOLTFrame::prepareToPlay(sampleRate, maximumBlockSize);
     if (auto* p = multiFxProduct.get())
-        p->setElementChannels(getTotalNumInputChannels(), getTotalNumOutputChannels());
+        if (auto* element = p->getElement())
+            element->setChannels(getTotalNumInputChannels(), getTotalNumOutputChannels());
 }
 
 void MultiFxFrame::processBlock(juce::AudioSampleBuffer& buffer, juce::MidiBuffer& midi)
@@ -73,7 +74,8 @@ void MultiFxFrame::setNonRealtime(bool isNonRealtime) noexcept
 {
     ZOLTFrame::setNonRealtime(isNonRealtime);
     if (auto* p = multiFxProduct.get())
-        p->setElementNonRealtime(isNonRealtime);
+        if (auto* element = p->getElement())
+            element->setNonRealtime(isNonRealtime);
 }
 
 void MultiFxFrame::setLatency(int samples)

@@ -17,7 +17,7 @@ namespace
 // Halves the signal and records what the frame did around it.
 struct HalvingProduct : Product
 {
-    explicit HalvingProduct(MultiFxFrame& f) : frame(f) {}
+    explicit HalvingProduct(MultiFxFrame& f) : Product(nullptr, "halving"), frame(f) {}
     juce::String getName() override { return "halving"; }
     void prepareToPlay(double, int) override {}
     void releaseResources() override {}
@@ -275,6 +275,7 @@ TEST(FrameAudioThread, ProcessingAllocatesNothingAfterPrepare)
 {
     struct GainProduct : Product
     {
+        GainProduct() : Product(nullptr, "gain") {}
         juce::String getName() override { return "gain"; }
         void prepareToPlay(double, int) override {}
         void releaseResources() override {}

@@ -1,0 +1,5 @@
+#include "FrameToolbar.h"
+
+#include "ZOLTFrame.h"
+
+FrameToolbar::FrameToolbar(ZOLTFrame& f) : frame(&f) {}

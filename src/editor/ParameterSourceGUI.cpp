@@ -1,0 +1,5 @@
+#include "ParameterSourceGUI.h"
+
+#include "Product.h"
+
+ParameterSourceGUI::ParameterSourceGUI(Product* p) : product(p) {}

@@ -1,0 +1,6 @@
+#include "StatusBar.h"
+
+StatusBar::StatusBar()
+{
+    setComponentID("InlineHelpBar");
+}

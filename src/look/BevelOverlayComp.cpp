@@ -1,0 +1,6 @@
+#include "BevelOverlayComp.h"
+
+BevelOverlayComp::BevelOverlayComp()
+{
+    setInterceptsMouseClicks(false, false);
+}
