@@ -17,16 +17,6 @@ using Frames = std::vector<StereoFrame>;
 
 double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
 
-// The over-threshold amount in dB of a detector level (in threshold units) through the soft knee.
-double overFor(double lvl, double knee)
-{
-    const double ks = 0.99 - 0.99 * knee;
-    if (lvl <= ks)
-        return 0.0;
-    const double t = (lvl - ks) / (1.0 - ks);
-    return 20.0 * std::log10(lvl / (ks + (1.0 - ks) * t / (1.0 + t)));
-}
-
 struct Strip
 {
     explicit Strip(double fs)
@@ -70,20 +60,6 @@ Frames constant(size_t n, double left, double right)
 {
     return Frames(n, StereoFrame::fromLeftRight(left, right));
 }
-
-// The settled gain of the feedback loop on a constant input x: g = 10^(-r over(lvl(g)) / 20) with
-// lvl(g) = |x| (0.5 / T + 0.25 g / T + 0.25 g); g - 10^(...) rises with g, so bisection finds it.
-double settledGain(double x, double threshold, double ratio, double knee)
-{
-    double lo = 0.0, hi = 1.0;
-    for (int i = 0; i < 200; ++i)
-    {
-        const double g = 0.5 * (lo + hi);
-        const double lvl = std::abs(x) * (0.5 / threshold + 0.25 * g / threshold + 0.25 * g);
-        (g - dbToGain(-ratio * overFor(lvl, knee)) > 0 ? hi : lo) = g;
-    }
-    return 0.5 * (lo + hi);
-}
 } // namespace
 
 TEST(BrevaltoKernel, ConstantInputSettlesOnTheStaticGainCurve)
@@ -104,7 +80,7 @@ TEST(BrevaltoKernel, ConstantInputSettlesOnTheStaticGainCurve)
         p.revision = c.revision;
         Frames frames = constant(96000, c.x, c.x);
         strip.run(frames, p);
-        const double g = settledGain(c.x, p.threshold, c.ratio, c.knee);
+        const double g = BrevaltoReference::settledGain(c.x, p.threshold, c.ratio, c.knee);
         SCOPED_TRACE(testing::Message() << c.thresholdDb << " dB, ratio " << c.ratio << ", knee " << c.knee);
         EXPECT_NEAR(strip.cells[BrevaltoKernel::gainCell].lane0(), g, 1e-6);
         EXPECT_NEAR(frames.back().lane1(), g * c.x, 1e-6);
@@ -126,8 +102,8 @@ TEST(BrevaltoKernel, StereoLinkSharesTheLouderLanesReduction)
         p.link = link;
         Frames frames = constant(88200, 0.5, -0.2);
         strip.run(frames, p);
-        const double gLeft = settledGain(0.5, threshold, ratio, knee);
-        const double gRight = link == 0.0 ? settledGain(-0.2, threshold, ratio, knee) : gLeft;
+        const double gLeft = BrevaltoReference::settledGain(0.5, threshold, ratio, knee);
+        const double gRight = link == 0.0 ? BrevaltoReference::settledGain(-0.2, threshold, ratio, knee) : gLeft;
         // Linked, the quieter lane's feedback differs, so its gain is near (not at) the louder lane's.
         EXPECT_NEAR(frames.back().lane1(), 0.5 * gLeft, link == 0.0 ? 1e-6 : 2e-3) << link;
         EXPECT_NEAR(frames.back().lane0(), -0.2 * gRight, link == 0.0 ? 1e-6 : 2e-3) << link;
@@ -144,8 +120,8 @@ TEST(BrevaltoKernel, AttackAndReleaseTimesFollowTheirSettings)
     const double fs = 48000.0, threshold = dbToGain(-20.0);
     // With g = 1 a constant x feeds the detector lvl = |x| (0.75 / T + 0.25).
     const double loud = 0.5, soft = 0.05;
-    const double loudOver = overFor(loud * (0.75 / threshold + 0.25), 0.1);
-    ASSERT_EQ(overFor(soft * (0.75 / threshold + 0.25), 0.1), 0.0);
+    const double loudOver = BrevaltoReference::overFor(loud * (0.75 / threshold + 0.25), 0.1);
+    ASSERT_EQ(BrevaltoReference::overFor(soft * (0.75 / threshold + 0.25), 0.1), 0.0);
 
     auto framesTo90 = [&](double setting, bool attack) {
         Strip strip(fs);

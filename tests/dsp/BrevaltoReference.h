@@ -35,6 +35,30 @@ public:
         bands[2].setBand(0, 15.0, 6000.0, 1.0);
     }
 
+    // The over-threshold amount in dB of a detector level (in threshold units) through the soft knee.
+    static double overFor(double lvl, double knee)
+    {
+        const double ks = 0.99 - 0.99 * knee;
+        if (lvl <= ks)
+            return 0.0;
+        const double t = (lvl - ks) / (1.0 - ks);
+        return 20.0 * std::log10(lvl / (ks + (1.0 - ks) * t / (1.0 + t)));
+    }
+
+    // The settled gain of the feedback loop on a constant input x: g = 10^(-r over(lvl(g)) / 20) with
+    // lvl(g) = |x| (0.5 / T + 0.25 g / T + 0.25 g); g - 10^(...) rises with g, so bisection finds it.
+    static double settledGain(double x, double threshold, double ratio, double knee)
+    {
+        double lo = 0.0, hi = 1.0;
+        for (int i = 0; i < 200; ++i)
+        {
+            const double g = 0.5 * (lo + hi);
+            const double lvl = std::abs(x) * (0.5 / threshold + 0.25 * g / threshold + 0.25 * g);
+            (g - std::pow(10.0, -ratio * overFor(lvl, knee) / 20.0) > 0 ? hi : lo) = g;
+        }
+        return 0.5 * (lo + hi);
+    }
+
     void setAttack(double a) { attackWeight = 1.0 - std::exp(-1.0 / (fs * (0.5 * a + 0.033) + 1e-20)); }
     void setRelease(double r) { releaseWeight = 1.0 - std::exp(-1.0 / (fs * (10.0 * r + 0.033) + 1e-20)); }
 
