@@ -2,6 +2,7 @@
 
 #include "HostParameter.h"
 #include "Parameter.h"
+#include "StoredXml.h"
 
 AudioProcessorLight::AudioProcessorLight(const BusesProperties& buses) : juce::AudioProcessor(buses)
 {
@@ -47,9 +48,23 @@ void AudioProcessorLight::getStateInformation(juce::MemoryBlock& destData)
         copyXmlToBinary(*xml, destData);
 }
 
+std::unique_ptr<juce::XmlElement> AudioProcessorLight::readStateBlock(const void* data, int sizeInBytes)
+{
+    // JUCE's binary form (magic number, length, UTF-8 text), but the text is parsed as outside XML is:
+    // bounded, and with no document type declaration.
+    constexpr juce::uint32 magicXmlNumber = 0x21324356;
+    if (data == nullptr || sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt(data) != magicXmlNumber)
+        return nullptr;
+    const auto length = (int) juce::ByteOrder::littleEndianInt(juce::addBytesToPointer(data, 4));
+    if (length <= 0)
+        return nullptr;
+    return StoredXml::parseText(juce::String::fromUTF8(static_cast<const char*>(data) + 8,
+                                                       juce::jmin(sizeInBytes - 8, length)));
+}
+
 void AudioProcessorLight::setStateInformation(const void* data, int sizeInBytes)
 {
-    if (auto xml = getXmlFromBinary(data, sizeInBytes))
+    if (auto xml = readStateBlock(data, sizeInBytes))
         setStateFromXml(*xml);
 }
 

@@ -50,6 +50,9 @@ public:
         setStateInformation(data, sizeInBytes);
     }
 
+    // The XML of a state block in JUCE's binary form; null for anything else.
+    static std::unique_ptr<juce::XmlElement> readStateBlock(const void* data, int sizeInBytes);
+
     const juce::String getInputChannelName(int channelIndex) const override;
     const juce::String getOutputChannelName(int channelIndex) const override;
     bool isInputChannelStereoPair(int) const override { return true; }

@@ -21,5 +21,13 @@ std::unique_ptr<juce::XmlElement> StoredXml::parseText(const juce::String& text)
     if (text.length() > maximumFileSize || text.containsIgnoreCase("<!DOCTYPE"))
         return nullptr;
     juce::XmlDocument document(text);
-    return document.getDocumentElement();
+    auto root = document.getDocumentElement();
+    if (root == nullptr)
+        return nullptr;
+    // The parser takes text that stops short (inside an attribute, before closing tags) as if it were
+    // complete: a cut-off document must not pass for a smaller one.
+    const auto trimmed = text.trimEnd();
+    const bool closed = trimmed.endsWith("</" + root->getTagName() + ">")
+                        || (root->getFirstChildElement() == nullptr && trimmed.endsWith("/>"));
+    return closed ? std::move(root) : nullptr;
 }

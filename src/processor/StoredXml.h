@@ -11,6 +11,7 @@ public:
 
     // The root element, or null for a missing, oversized, special or unparsable file.
     static std::unique_ptr<juce::XmlElement> parseFile(const juce::File& file);
-    // The same checks for text already in memory.
+    // The same checks for text already in memory; text that stops before its root element is closed is
+    // refused too.
     static std::unique_ptr<juce::XmlElement> parseText(const juce::String& text);
 };

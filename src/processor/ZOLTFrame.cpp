@@ -129,3 +129,63 @@ void ZOLTFrame::setAboutRequested(bool requested)
     aboutRequest = requested ? "_" : "";
     juce::ChangeBroadcaster::sendChangeMessage();
 }
+
+namespace
+{
+// A stored editor size is taken only when a window could have it.
+int storedEditorSize(const juce::XmlElement& state, const char* name, int current)
+{
+    const int stored = state.getIntAttribute(name, current);
+    return stored > 0 && stored <= 16384 ? stored : current;
+}
+}
+
+std::unique_ptr<juce::XmlElement> ZOLTFrame::createStateXml()
+{
+    auto state = std::make_unique<juce::XmlElement>(getName());
+    state->addChildElement(getKeyMappings()->createXml(true).release());
+    state->setAttribute("instanceid", getIdText());
+    state->setAttribute("guiw", guiWidth);
+    state->setAttribute("guih", guiHeight);
+    state->setAttribute("bypassed", isBypassed() ? 1 : 0);
+    showHelp.writeCompactXml(*state, XmlAble::wholeState, {});
+    return state;
+}
+
+void ZOLTFrame::setStateFromXml(const juce::XmlElement& state)
+{
+    guiWidth = storedEditorSize(state, "guiw", guiWidth);
+    guiHeight = storedEditorSize(state, "guih", guiHeight);
+    showHelp.readCompactXml(state, XmlAble::wholeState, nullptr, {});
+    setBypassed(state.getBoolAttribute("bypassed", isBypassed()));
+    setId(juce::Uuid(state.getStringAttribute("instanceid", getIdText())));
+
+    suspendProcessing(true);
+    if (auto* first = state.getFirstChildElement())
+        getKeyMappings()->restoreFromXml(*first);
+    suspendProcessing(false);
+
+    history->clear();
+    juce::ChangeBroadcaster::sendChangeMessage();
+}
+
+bool ZOLTFrame::resetProduct()
+{
+    juce::ChangeBroadcaster::sendSynchronousChangeMessage();
+    history->clear();
+    juce::ChangeBroadcaster::sendSynchronousChangeMessage();
+    return true;
+}
+
+juce::StringArray ZOLTFrame::getMenuBarNames()
+{
+    return getCommandCategories();
+}
+
+juce::PopupMenu ZOLTFrame::getMenuForIndex(int, const juce::String& menuName)
+{
+    juce::PopupMenu menu;
+    for (auto command : getCommandsInCategory(menuName))
+        menu.addCommandItem(this, command);
+    return menu;
+}

@@ -58,9 +58,18 @@ public:
     // Sets the switches' descriptions from the help-text table; called again once the table is loaded.
     virtual void updateDescriptions();
 
+    // The processor state: key mappings, identity, editor size, bypass, the help switch and delay, the
+    // version, then the preset list (or the host parameters) and the product's own content.
+    std::unique_ptr<juce::XmlElement> createStateXml() override;
+    // Restores what the element holds; anything missing keeps its value. Ends with an empty undo history.
+    void setStateFromXml(const juce::XmlElement& state) override;
+    // The editor's "new": the product resets and the undo history empties; parameters keep their values.
+    bool resetProduct();
+
     void changeListenerCallback(juce::ChangeBroadcaster*) override {}
-    juce::StringArray getMenuBarNames() override { return {}; }
-    juce::PopupMenu getMenuForIndex(int, const juce::String&) override { return {}; }
+    // One menu per command category, one item per command, in the command manager's order.
+    juce::StringArray getMenuBarNames() override;
+    juce::PopupMenu getMenuForIndex(int index, const juce::String& menuName) override;
     void menuItemSelected(int, int) override {}
 
     int guiHeight = 556;

@@ -1,0 +1,297 @@
+#include <JuceHeader.h>
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "support/ChangeCounter.h"
+#include "support/TemporaryDataFolders.h"
+#include "support/XmlAttributeNames.h"
+#include "MultiFxFrame.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
+
+namespace
+{
+std::unique_ptr<MultiFxFrame> makeProcessor()
+{
+    std::unique_ptr<juce::AudioProcessor> processor(createPluginFilter());
+    auto* frame = dynamic_cast<MultiFxFrame*>(processor.get());
+    EXPECT_NE(frame, nullptr);
+    processor.release();
+    return std::unique_ptr<MultiFxFrame>(frame);
+}
+
+juce::MemoryBlock stateOf(juce::AudioProcessor& processor)
+{
+    juce::MemoryBlock block;
+    processor.getStateInformation(block);
+    return block;
+}
+
+// Something to undo, so that a restore can be seen to clear the history.
+struct Nothing : juce::UndoableAction
+{
+    bool perform() override { return true; }
+    bool undo() override { return true; }
+};
+
+void fillHistory(ZOLTHistory& history)
+{
+    history.beginNewTransaction("edit");
+    history.perform(new Nothing());
+    ASSERT_TRUE(history.canUndo());
+}
+
+// Commands in two categories, for the key mappings and the menus.
+struct Commands : juce::ApplicationCommandTarget
+{
+    enum { undoCommand = 1, redoCommand, fullscreenCommand };
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands(juce::Array<juce::CommandID>& commands) override
+    {
+        commands.addArray({ undoCommand, redoCommand, fullscreenCommand });
+    }
+    void getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& info) override
+    {
+        if (id == undoCommand)
+            info.setInfo("undo", "undo the last edit", "edit", 0);
+        else if (id == redoCommand)
+            info.setInfo("redo", "redo the last undone edit", "edit", 0);
+        else
+            info.setInfo("fullscreen", "toggle fullscreen", "view", 0);
+    }
+    bool perform(const InvocationInfo&) override { return true; }
+};
+
+struct FrameState : ::testing::Test
+{
+    TemporaryDataFolders folders;
+};
+}
+
+TEST_F(FrameState, ElementHoldsTheFrameValuesInOrder)
+{
+    auto frame = makeProcessor();
+    frame->guiWidth = 1000;
+    frame->guiHeight = 600;
+    auto state = frame->createStateXml();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->getTagName(), frame->getName());
+    ASSERT_GT(state->getNumChildElements(), 0);
+    EXPECT_EQ(state->getChildElement(0)->getTagName(), "KEYMAPPINGS");
+
+    const auto names = attributeNames(*state);
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(std::vector<juce::String>(names.begin(), names.begin() + 4),
+              std::vector<juce::String>({ "instanceid", "guiw", "guih", "bypassed" }));
+    EXPECT_EQ(state->getStringAttribute("instanceid"), frame->getIdText());
+    EXPECT_EQ(state->getStringAttribute("instanceid").length(), 32);
+    EXPECT_EQ(state->getStringAttribute("guiw"), "1000");
+    EXPECT_EQ(state->getStringAttribute("guih"), "600");
+    EXPECT_EQ(state->getStringAttribute("bypassed"), "0");
+
+    auto* help = state->getChildElement(1);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getStringAttribute("name"), "showHelp");
+}
+
+TEST_F(FrameState, RoundTripIntoANewProcessorBringsBackTheFrameValues)
+{
+    auto first = makeProcessor();
+    first->guiWidth = 1234;
+    first->guiHeight = 777;
+    first->showHelp.setValue(nullptr, {}, true, 1.0);
+    first->setBypassed(true);
+    const auto blob = stateOf(*first);
+
+    auto second = makeProcessor();
+    fillHistory(*second->getHistory());
+    ChangeCounter frameChanges(*second);
+    ChangeCounter powerChanges(second->power);
+    frameChanges.reset();
+    powerChanges.reset();
+    second->setStateInformation(blob.getData(), (int) blob.getSize());
+
+    EXPECT_EQ(second->guiWidth, 1234);
+    EXPECT_EQ(second->guiHeight, 777);
+    EXPECT_EQ(second->showHelp.getValue(), 1.0);
+    EXPECT_TRUE(second->isBypassed());
+    EXPECT_EQ(second->getId(), first->getId());
+    EXPECT_FALSE(second->getHistory()->canUndo());
+    EXPECT_FALSE(second->getHistory()->canRedo());
+    EXPECT_EQ(powerChanges.deliver(), 1);
+    EXPECT_GE(frameChanges.deliver(), 1);
+    EXPECT_FALSE(second->isSuspended());
+
+    // From the second round trip on, what is written after a restore is what was restored.
+    const auto again = stateOf(*second);
+    auto third = makeProcessor();
+    third->setStateInformation(again.getData(), (int) again.getSize());
+    EXPECT_TRUE(stateOf(*third) == again) << stateOf(*third).toString() << "\n---\n" << again.toString();
+
+    // The same bypass as now is no bypass change.
+    powerChanges.reset();
+    second->setStateInformation(blob.getData(), (int) blob.getSize());
+    EXPECT_EQ(powerChanges.deliver(), 0);
+}
+
+TEST_F(FrameState, MissingOrUnusableAttributesKeepTheCurrentValues)
+{
+    auto frame = makeProcessor();
+    frame->guiWidth = 950;
+    frame->guiHeight = 650;
+    frame->showHelp.setValue(nullptr, {}, true, 1.0);
+    const auto id = frame->getId();
+
+    struct Case { const char* xml; int width, height; };
+    const Case cases[] = {
+        { "<Halvork/>", 950, 650 },
+        { "<Halvork guiw=\"0\" guih=\"-20\"/>", 950, 650 },
+        { "<Halvork guiw=\"100000000\" guih=\"abc\"/>", 950, 650 },
+        { "<Halvork guih=\"500\"/>", 950, 500 },
+    };
+    for (const auto& c : cases)
+    {
+        frame->setStateFromXml(*juce::parseXML(juce::String(c.xml)));
+        EXPECT_EQ(frame->guiWidth, c.width) << c.xml;
+        EXPECT_EQ(frame->guiHeight, c.height) << c.xml;
+        EXPECT_EQ(frame->showHelp.getValue(), 1.0) << c.xml;
+        EXPECT_FALSE(frame->isBypassed()) << c.xml;
+        EXPECT_EQ(frame->getId(), id) << c.xml;
+    }
+}
+
+TEST_F(FrameState, KeyMappingsRestoreOnlyFromTheirOwnElement)
+{
+    auto frame = makeProcessor();
+    Commands commands;
+    frame->registerAllCommandsForTarget(&commands);
+    auto* mappings = frame->getKeyMappings();
+    const juce::KeyPress ctrlU('u', juce::ModifierKeys::ctrlModifier, 0);
+    mappings->addKeyPress(Commands::undoCommand, ctrlU);
+    auto withMapping = frame->createStateXml();
+
+    auto foreign = juce::parseXML("<Halvork><other/></Halvork>");
+    frame->setStateFromXml(*foreign);
+    EXPECT_EQ(mappings->findCommandForKeyPress(ctrlU), Commands::undoCommand);
+
+    mappings->clearAllKeyPresses(Commands::undoCommand);
+    EXPECT_EQ(mappings->findCommandForKeyPress(ctrlU), 0);
+    frame->setStateFromXml(*withMapping);
+    EXPECT_EQ(mappings->findCommandForKeyPress(ctrlU), Commands::undoCommand);
+}
+
+TEST_F(FrameState, ResetKeepsValuesAndEmptiesTheHistory)
+{
+    auto frame = makeProcessor();
+    frame->showHelp.setValue(nullptr, {}, true, 1.0);
+    fillHistory(*frame->getHistory());
+    const auto before = stateOf(*frame);
+
+    struct Synchronous : juce::ChangeListener
+    {
+        void changeListenerCallback(juce::ChangeBroadcaster*) override { ++count; }
+        int count = 0;
+    } listener;
+    frame->addChangeListener(&listener);
+    EXPECT_TRUE(frame->resetProduct());
+    EXPECT_EQ(listener.count, 2) << "sent synchronously, before and after";
+    frame->removeChangeListener(&listener);
+
+    EXPECT_FALSE(frame->getHistory()->canUndo());
+    EXPECT_TRUE(stateOf(*frame) == before);
+}
+
+TEST_F(FrameState, MenusListTheCommandsByCategory)
+{
+    auto frame = makeProcessor();
+    Commands commands;
+    frame->registerAllCommandsForTarget(&commands);
+    EXPECT_EQ(frame->getMenuBarNames(), juce::StringArray({ "edit", "view" }));
+
+    const auto edit = frame->getMenuForIndex(0, "edit");
+    std::vector<int> ids;
+    for (juce::PopupMenu::MenuItemIterator it(edit); it.next();)
+    {
+        ids.push_back(it.getItem().itemID);
+        EXPECT_EQ(it.getItem().commandManager, frame.get());
+    }
+    EXPECT_EQ(ids, std::vector<int>({ Commands::undoCommand, Commands::redoCommand }));
+    EXPECT_EQ(frame->getMenuForIndex(1, "view").getNumItems(), 1);
+    EXPECT_EQ(frame->getMenuForIndex(2, "none").getNumItems(), 0);
+}
+
+TEST_F(FrameState, BrokenStateBlobsChangeNothing)
+{
+    const unsigned seed = 20261231u;
+    std::cout << "state fuzz seed " << seed << std::endl;
+    std::mt19937 rng(seed);
+
+    auto frame = makeProcessor();
+    frame->guiWidth = 1111;
+    frame->showHelp.setValue(nullptr, {}, true, 1.0);
+    const auto before = stateOf(*frame);
+    ASSERT_GT(before.getSize(), 9u);
+    const juce::String text = juce::String::fromUTF8((const char*) before.getData() + 8, (int) before.getSize() - 9);
+
+    // The same header as a real state, with the text that follows it.
+    auto withHeader = [&](const juce::String& body) {
+        juce::MemoryBlock b;
+        juce::MemoryOutputStream out(b, false);
+        out.writeInt(*(const int*) before.getData());
+        out.writeInt((int) body.getNumBytesAsUTF8());
+        out << body;
+        out.writeByte(0);
+        out.flush();
+        return b;
+    };
+
+    std::vector<juce::MemoryBlock> blobs;
+    blobs.emplace_back();
+    for (int i = 0; i < 12000; ++i)
+    {
+        juce::MemoryBlock b((size_t) (rng() % 2000u));
+        for (size_t k = 0; k < b.getSize(); ++k)
+            b[k] = (char) (rng() & 0xff);
+        if (i % 2 == 0 && b.getSize() >= 8)
+            b.copyFrom(before.getData(), 0, 4);
+        blobs.push_back(b);
+    }
+    for (int i = 0; i < 1500; ++i)
+    {
+        const auto cut = 1 + rng() % (before.getSize() - 1);
+        blobs.emplace_back(before.getData(), cut);
+        // Cut short inside the text, with a header that agrees with the cut.
+        blobs.push_back(withHeader(text.substring(0, (int) (rng() % (unsigned) (text.length() - 1)))));
+    }
+    for (int i = 0; i < 1500; ++i)
+    {
+        // A well-framed block whose XML is broken: a tag left open, a stray "<</", or a document type.
+        auto broken = text;
+        const int at = (int) (rng() % (unsigned) text.length());
+        switch (i % 3)
+        {
+            case 0: broken = text.replaceFirstOccurrenceOf("/>", ">"); break;
+            case 1:
+            {
+                // Between two tags, where no text may hold a "<".
+                const int after = text.indexOfChar(at, '>') + 1;
+                broken = text.substring(0, after) + "<</" + text.substring(after);
+                break;
+            }
+            default: broken = "<!DOCTYPE x [<!ENTITY e SYSTEM \"/dev/zero\">]>" + text.fromFirstOccurrenceOf("?>", false, false); break;
+        }
+        blobs.push_back(withHeader(broken));
+    }
+
+    for (size_t i = 0; i < blobs.size(); ++i)
+    {
+        frame->setStateInformation(blobs[i].getData(), (int) blobs[i].getSize());
+        const auto after = stateOf(*frame);
+        ASSERT_TRUE(after == before) << "blob " << i << " of " << blobs[i].getSize() << " bytes, seed " << seed << "\n"
+                                 << juce::String::fromUTF8((const char*) blobs[i].getData() + 8, (int) blobs[i].getSize() - 8)
+                                 << "\n" << juce::String::fromUTF8((const char*) after.getData() + 8, (int) after.getSize() - 8)
+                                 << "\n" << text;
+    }
+    EXPECT_FALSE(frame->isSuspended());
+}
