@@ -47,6 +47,7 @@ PresetListBase::PresetListBase(const juce::String& t, const juce::String& sub, c
 PresetListBase::PresetListBase(Product* p)
     : PresetListBase(p->getName(), p->getName() + "/presets")
 {
+    product = p;
     presetSource = dynamic_cast<PresetSource*>(p);
     if (auto* listener = dynamic_cast<PresetListListener*>(p))
         addListener(listener);

@@ -50,6 +50,8 @@ public:
     void removeListener(PresetListListener* listener) { listeners.removeAllInstancesOf(listener); }
 
     const juce::String& getType() const { return type; }
+    // The product the list was made for, while it exists.
+    Product* getProduct() const { return product.get(); }
     Preset* getCurrentPreset() const { return currentPreset.get(); }
     bool isUndoable() const { return undoable; }
     juce::File getFactoryFolder() const;
@@ -137,6 +139,7 @@ private:
     std::unique_ptr<Preset> currentPreset;
     PresetSource* presetSource = nullptr;
     juce::Array<PresetListListener*> listeners;
+    juce::WeakReference<Product> product;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE(PresetListBase)
     JUCE_DECLARE_NON_COPYABLE(PresetListBase)

@@ -1,5 +1,6 @@
 #include "ZOLTFrame.h"
 
+#include "PresetListBase.h"
 #include "Translate.h"
 #include "ZOLTFrameGUI.h"
 
@@ -149,6 +150,17 @@ std::unique_ptr<juce::XmlElement> ZOLTFrame::createStateXml()
     state->setAttribute("guih", guiHeight);
     state->setAttribute("bypassed", isBypassed() ? 1 : 0);
     showHelp.writeCompactXml(*state, XmlAble::wholeState, {});
+    if (product == nullptr)
+        return state;
+
+    product->getHelpDelayParameter().writeCompactXml(*state, XmlAble::wholeState, {});
+    state->setAttribute("version", (double) product->getVersion());
+    if (auto* list = product->getPresetList())
+        list->saveToParent(*state, XmlAble::wholeState);
+    else
+        pluginParameters.saveToParent(*state, XmlAble::wholeState);
+    // Read back only without a preset list, whose preset carries the same state.
+    product->writeToXml(*state, XmlAble::wholeState);
     return state;
 }
 
@@ -157,12 +169,26 @@ void ZOLTFrame::setStateFromXml(const juce::XmlElement& state)
     guiWidth = storedEditorSize(state, "guiw", guiWidth);
     guiHeight = storedEditorSize(state, "guih", guiHeight);
     showHelp.readCompactXml(state, XmlAble::wholeState, nullptr, {});
+    if (product != nullptr)
+        product->getHelpDelayParameter().readCompactXml(state, XmlAble::wholeState, nullptr, {});
     setBypassed(state.getBoolAttribute("bypassed", isBypassed()));
     setId(juce::Uuid(state.getStringAttribute("instanceid", getIdText())));
 
     suspendProcessing(true);
     if (auto* first = state.getFirstChildElement())
         getKeyMappings()->restoreFromXml(*first);
+    if (product != nullptr)
+    {
+        if (auto* list = product->getPresetList())
+        {
+            list->loadFromParent(state, XmlAble::wholeState, nullptr);
+        }
+        else
+        {
+            pluginParameters.loadFromParent(state, XmlAble::wholeState, nullptr);
+            product->readFromXml(state, XmlAble::wholeState, nullptr);
+        }
+    }
     suspendProcessing(false);
 
     history->clear();
@@ -172,6 +198,8 @@ void ZOLTFrame::setStateFromXml(const juce::XmlElement& state)
 bool ZOLTFrame::resetProduct()
 {
     juce::ChangeBroadcaster::sendSynchronousChangeMessage();
+    if (product != nullptr)
+        product->reset();
     history->clear();
     juce::ChangeBroadcaster::sendSynchronousChangeMessage();
     return true;
