@@ -1,6 +1,9 @@
 #include "MultiFXChainElement.h"
 
 #include "MultiFXChainElementFactory.h"
+#include "MultiFXChainElemtGUI.h"
+#include "MultiFXEditorII.h"
+#include "MultiFXGUI.h"
 #include "ParameterPropertyComp.h"
 #include "Translate.h"
 
@@ -447,6 +450,27 @@ void MultiFXChainElement::modulationInfoChanged()
 juce::Array<Parameter*> MultiFXChainElement::getParameters()
 {
     return parameters.getParameters();
+}
+
+juce::Array<MultiFXChainElement::ParameterGroupInfo> MultiFXChainElement::getParameterGroups()
+{
+    return { ParameterGroupInfo { {}, getParameters() } };
+}
+
+std::unique_ptr<juce::Component> MultiFXChainElement::createEditor(std::unique_ptr<juce::Component> previous)
+{
+    previous.reset();
+    return std::make_unique<MultiFXGUI>(this, 0);
+}
+
+std::unique_ptr<juce::Component> MultiFXChainElement::createContextEditor()
+{
+    return std::make_unique<MultiFXEditorII>(this, createCustomEditor());
+}
+
+std::unique_ptr<juce::Component> MultiFXChainElement::createListRowComponent()
+{
+    return std::make_unique<MultiFXChainElemtGUI>(this);
 }
 
 juce::Array<Parameter*> MultiFXChainElement::getQuickParameters()

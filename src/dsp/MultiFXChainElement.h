@@ -93,6 +93,25 @@ public:
     virtual void processFramesModulated(StereoFrameBuffer& frames);
     virtual juce::Array<Parameter*> getParameters();
     virtual juce::Array<Parameter*> getToolbarParameters() { return {}; }
+
+    // A named set of parameters that a view shows together.
+    struct ParameterGroupInfo
+    {
+        juce::String name;
+        juce::Array<Parameter*> parameters;
+    };
+    // One group of every parameter, without a name.
+    virtual juce::Array<ParameterGroupInfo> getParameterGroups();
+    // The fallback editor of the element; the component given (a previous editor, or none) is deleted.
+    virtual std::unique_ptr<juce::Component> createEditor(std::unique_ptr<juce::Component> previous);
+    // An element's own editor; none in every element here, so views fall back to createEditor.
+    virtual std::unique_ptr<juce::Component> createCustomEditor() { return nullptr; }
+    // The context editor around createCustomEditor's result.
+    std::unique_ptr<juce::Component> createContextEditor() override;
+    std::unique_ptr<juce::Component> createListRowComponent() override;
+    // None: the product builds its own toolbar.
+    virtual std::unique_ptr<juce::Component> createToolbar() { return nullptr; }
+    virtual std::unique_ptr<juce::Component> createToolbarComponent() { return nullptr; }
     void overSamplingChanged(double) override {}
 
     void setNonRealtime(bool shouldBeOffline);

@@ -1,0 +1,49 @@
+#include "MultiFXGUI.h"
+
+#include "MultiFXChainElement.h"
+#include "ParameterSlider.h"
+#include "PimseyLook.h"
+
+MultiFXGUI::MultiFXGUI(MultiFXChainElement* e, int) : element(e)
+{
+    if (e != nullptr)
+        e->addChangeListener(this);
+    changeListenerCallback(nullptr);
+}
+
+MultiFXGUI::~MultiFXGUI()
+{
+    if (auto* e = element.get())
+        e->removeChangeListener(this);
+}
+
+void MultiFXGUI::changeListenerCallback(juce::ChangeBroadcaster*)
+{
+    auto* e = element.get();
+    if (e == nullptr)
+        return;
+    for (int i = sliders.size(); --i >= 0;)
+        sliders.remove(i);
+
+    const auto quick = e->getQuickParameters();
+    // Made from the last parameter to the first; the array keeps parameter order for the layout.
+    for (int i = quick.size(); --i >= 0;)
+    {
+        auto* slider = sliders.insert(0, new ParameterSlider(quick[i], {}, false));
+        addAndMakeVisible(slider);
+    }
+
+    const int h = (int) (PimseyLook::rowSize * 1.2);
+    const int w = h * sliders.size();
+    if (getWidth() == w && getHeight() == h)
+        resized();
+    else
+        setSize(w, h);
+}
+
+void MultiFXGUI::resized()
+{
+    const int h = getHeight();
+    for (int i = 0; i < sliders.size(); ++i)
+        sliders.getUnchecked(i)->setBounds(i * h, 0, h, h);
+}
