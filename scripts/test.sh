@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: a plain build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Fails on any failure.
+# AddressSanitizer + UndefinedBehaviorSanitizer build, then the threaded tests under ThreadSanitizer.
+# Fails on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -21,4 +22,20 @@ run_build() {
 
 run_build plain
 run_build asan -DHALVORK_SANITIZE=ON -DHALVORK_BENCH=OFF
+
+# ThreadSanitizer: the unit tests only, and of them the ones that run several threads.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+tsan_tests='^(ValidationThreads|Frame[A-Za-z]*|PluginEntry|MeterPeakCell)\.'
+# Some kernels map memory where ThreadSanitizer keeps its shadow; without address randomisation it never clashes.
+norandom=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+    norandom=(setarch "$(uname -m)" -R)
+fi
+tsan_dir="$root/build/tsan"
+echo "=== tsan build"
+cmake -S "$root" -B "$tsan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORK_TSAN=ON -DHALVORK_BENCH=OFF
+# The build lists the tests by running the test program, so it runs under the same conditions.
+"${norandom[@]}" cmake --build "$tsan_dir" -j "$jobs" --target halvork_tests
+echo "=== tsan tests"
+(cd "$tsan_dir" && "${norandom[@]}" ctest --output-on-failure -j "$jobs" --timeout 900 -R "$tsan_tests")
 echo "=== all tests passed"

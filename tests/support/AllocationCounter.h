@@ -2,7 +2,8 @@
 
 // Counts the heap allocations made by the current thread while an AllocationCounter lives: every call
 // of operator new, malloc, calloc, realloc, posix_memalign, aligned_alloc and memalign. Under a sanitizer
-// (address or thread) the sanitizer's own allocation hook does the counting (it sees the same calls).
+// the sanitizer's own allocation hook does the counting: AddressSanitizer's sees the same calls,
+// ThreadSanitizer's only operator new, so the complete count is that of the plain and address builds.
 // Counters on one thread nest; each sees the allocations made during its own life.
 class AllocationCounter
 {

@@ -14,6 +14,9 @@ void* volatile sink = nullptr;
 
 TEST(AllocationCounter, SeesNewAndTheCAllocators)
 {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer's allocation hook sees operator new only";
+#endif
     AllocationCounter outer;
     {
         AllocationCounter counter;
