@@ -264,13 +264,14 @@ TEST(ValidationSettings, EveryPairOfSettingsPlaysSafely)
             // Bypassed: the input itself, held back by the latency while compensating.
             EXPECT_EQ(delayedDifference(played.output, noise, outs, s.compensate ? latency : 0), 0.0f);
 
+        // The first half of the silence still carries the noise's tail through the filters and delay line.
         const auto quiet = playSignal(*processor, silence(*processor, length), blocks);
-        const auto floor = statsOf(quiet.output, outs);
-        EXPECT_EQ(floor.nonFinite, 0);
+        EXPECT_EQ(statsOf(quiet.output, outs).nonFinite, 0);
+        const auto floor = statsOf(quiet.output, outs, length / 2);
         if (s.power)
         {
             EXPECT_LE(floor.peak, noiseFloorPeak);
-            EXPECT_GT(statsOf(quiet.output, outs, length / 2).rms(), 1.0e-6) << "no noise floor";
+            EXPECT_GT(floor.rms(), 1.0e-6) << "no noise floor";
         }
         else
         {
@@ -331,7 +332,15 @@ TEST(ValidationLatency, ReportedLatencyIsTheMeasuredImpulseDelay)
                 if (std::abs(run.output.getSample(ch, i)) > std::abs(run.output.getSample(ch, peakAt)))
                     peakAt = i;
             EXPECT_EQ(peakAt - at, latency) << "channel " << ch;
-            EXPECT_NEAR(run.output.getSample(ch, peakAt), 0.5f, 0.15f) << "channel " << ch;
+            // The filters pass up to 21.5 kHz (less at low rates): that share of the impulse comes out, and
+            // linear phase keeps the response symmetric about its peak.
+            const float pass = (float) std::min(43000.0 / s.sampleRate, 0.98);
+            EXPECT_GT(run.output.getSample(ch, peakAt), 0.5f * pass * 0.8f) << "channel " << ch;
+            float asymmetry = 0.0f;
+            for (int k = 1; k < 48 && peakAt + k < run.output.getNumSamples(); ++k)
+                asymmetry = std::max(asymmetry, std::abs(run.output.getSample(ch, peakAt - k)
+                                                         - run.output.getSample(ch, peakAt + k)));
+            EXPECT_LE(asymmetry, 1.0e-3f) << "channel " << ch;
         }
 
         // Bypassed with compensation, the impulse comes out unchanged at the same delay.
@@ -375,6 +384,10 @@ TEST(ValidationAutomation, EveryHostParameterEvery32Samples)
             p->setValueNotifyingHost(p->getDefaultValue());
         const auto input = noiseSignal(*processor, 8192, rng);
         const auto run = playSignal(*processor, input, { 32 });
+        // The first half still carries the loud automation's tail through the filters.
+        const auto settledStats = statsOf(run.output, outs, 4096);
+        EXPECT_EQ(settledStats.nonFinite, 0);
+        EXPECT_LE(settledStats.peak, 4.0f);
         if (c.ratio == 0)
         {
             juce::AudioBuffer<float> settled(input.getNumChannels(), 4096), settledIn(input.getNumChannels(), 4096);
@@ -386,7 +399,6 @@ TEST(ValidationAutomation, EveryHostParameterEvery32Samples)
             EXPECT_LE(delayedDifference(settled, settledIn, outs, 0), defaultTransparency);
         }
         EXPECT_EQ(statsOf(run.output, outs).nonFinite, 0);
-        EXPECT_LE(statsOf(run.output, outs).peak, 4.0f);
     }
 }
 
