@@ -182,11 +182,14 @@ void MultiFXChainElement::sendSampleRate()
 
 void MultiFXChainElement::allocateChannelBuffers()
 {
-    // Rebuilding the filters clears them under a running block, so it happens only when needed.
+    // Rebuilding the filters clears them under a running block, so it happens only when needed; and when
+    // nothing grew, every buffer is sized already and the audio thread may be exchanging them: leave them alone.
     const bool grown = growChannelBuffers();
     if (grown || realtimeOverSampler.getSampleRate() != sampleRate || offlineOverSampler.getSampleRate() != sampleRate)
+    {
         sendSampleRate();
-    reserveBuffers();
+        reserveBuffers();
+    }
 }
 
 void MultiFXChainElement::reserveBuffers()

@@ -198,7 +198,7 @@ TEST(ValidationRates, BlocksSmallerAndLargerThanPreparedMatchSteadyBlocks)
         s.blockSize = 512;
         auto processor = createProcessor();
         applySettings(*processor, s);
-        const auto run = playSignal(*processor, input, { 1, 7, 513, 8192, 32, 4096, 511, 1024, 512, 64, 3000 });
+        const auto run = playSignal(*processor, input, { 1, 7, 0, 513, 8192, 32, 4096, 511, 1024, 512, 64, 3000 });
         float worst = 0.0f;
         for (int ch = 0; ch < processor->getTotalNumOutputChannels(); ++ch)
             for (int i = 0; i < input.getNumSamples(); ++i)
@@ -289,6 +289,47 @@ TEST(ValidationSettings, EveryPairOfSettingsPlaysSafely)
     }
 }
 
+namespace
+{
+// Plays an impulse and expects it at the reported latency (the element's), with linear phase's symmetric
+// response, and bypassed with compensation unchanged at the same delay.
+void expectImpulseAtLatency(juce::AudioProcessor& processor, double sampleRate, int blockSize)
+{
+    const int latency = processor.getLatencySamples();
+    auto* frame = asFrame(processor);
+    EXPECT_EQ(latency, findElement(processor)->getLatencySamples());
+
+    const int at = 300;
+    auto impulse = silence(processor, 2048);
+    for (int ch = 0; ch < processor.getTotalNumInputChannels(); ++ch)
+        impulse.setSample(ch, at, 0.5f);
+    frame->power.setValue(nullptr, {}, true, 1.0);
+    const auto run = playSignal(processor, impulse, { blockSize });
+    for (int ch = 0; ch < processor.getTotalNumOutputChannels(); ++ch)
+    {
+        int peakAt = 0;
+        for (int i = 0; i < run.output.getNumSamples(); ++i)
+            if (std::abs(run.output.getSample(ch, i)) > std::abs(run.output.getSample(ch, peakAt)))
+                peakAt = i;
+        EXPECT_EQ(peakAt - at, latency) << "channel " << ch;
+        // The filters pass up to 21.5 kHz (less at low rates): that share of the impulse comes out, and
+        // linear phase keeps the response symmetric about its peak.
+        const float pass = (float) std::min(43000.0 / sampleRate, 0.98);
+        EXPECT_GT(run.output.getSample(ch, peakAt), 0.5f * pass * 0.8f) << "channel " << ch;
+        float asymmetry = 0.0f;
+        for (int k = 1; k < 48 && peakAt + k < run.output.getNumSamples(); ++k)
+            asymmetry = std::max(asymmetry, std::abs(run.output.getSample(ch, peakAt - k)
+                                                     - run.output.getSample(ch, peakAt + k)));
+        EXPECT_LE(asymmetry, 1.0e-3f) << "channel " << ch;
+    }
+
+    frame->power.setValue(nullptr, {}, true, 0.0);
+    const auto bypassed = playSignal(processor, impulse, { blockSize });
+    EXPECT_EQ(delayedDifference(bypassed.output, impulse, processor.getTotalNumOutputChannels(), latency), 0.0f);
+    frame->power.setValue(nullptr, {}, true, 1.0);
+}
+} // namespace
+
 // Linear phase holds the signal back by exactly the latency the processor reports, at every ratio.
 TEST(ValidationLatency, ReportedLatencyIsTheMeasuredImpulseDelay)
 {
@@ -316,37 +357,12 @@ TEST(ValidationLatency, ReportedLatencyIsTheMeasuredImpulseDelay)
         SCOPED_TRACE(s.describe());
         auto processor = createProcessor();
         REQUIRE_COMPLETE(applySettings(*processor, s));
-        const int latency = processor->getLatencySamples();
-        auto* element = findElement(*processor);
-        EXPECT_EQ(latency, element->getLatencySamples());
-
-        const int at = 300;
-        auto impulse = silence(*processor, 2048);
-        for (int ch = 0; ch < processor->getTotalNumInputChannels(); ++ch)
-            impulse.setSample(ch, at, 0.5f);
-        const auto run = playSignal(*processor, impulse, { s.blockSize });
-        for (int ch = 0; ch < processor->getTotalNumOutputChannels(); ++ch)
-        {
-            int peakAt = 0;
-            for (int i = 0; i < run.output.getNumSamples(); ++i)
-                if (std::abs(run.output.getSample(ch, i)) > std::abs(run.output.getSample(ch, peakAt)))
-                    peakAt = i;
-            EXPECT_EQ(peakAt - at, latency) << "channel " << ch;
-            // The filters pass up to 21.5 kHz (less at low rates): that share of the impulse comes out, and
-            // linear phase keeps the response symmetric about its peak.
-            const float pass = (float) std::min(43000.0 / s.sampleRate, 0.98);
-            EXPECT_GT(run.output.getSample(ch, peakAt), 0.5f * pass * 0.8f) << "channel " << ch;
-            float asymmetry = 0.0f;
-            for (int k = 1; k < 48 && peakAt + k < run.output.getNumSamples(); ++k)
-                asymmetry = std::max(asymmetry, std::abs(run.output.getSample(ch, peakAt - k)
-                                                         - run.output.getSample(ch, peakAt + k)));
-            EXPECT_LE(asymmetry, 1.0e-3f) << "channel " << ch;
-        }
-
-        // Bypassed with compensation, the impulse comes out unchanged at the same delay.
-        asFrame(*processor)->power.setValue(nullptr, {}, true, 0.0);
-        const auto bypassed = playSignal(*processor, impulse, { s.blockSize });
-        EXPECT_EQ(delayedDifference(bypassed.output, impulse, processor->getTotalNumOutputChannels(), latency), 0.0f);
+        expectImpulseAtLatency(*processor, s.sampleRate, s.blockSize);
+        // Back to real time (x1 for the offline cases), and prepared again at another rate without a release.
+        processor->setNonRealtime(false);
+        expectImpulseAtLatency(*processor, s.sampleRate, s.blockSize);
+        prepare(*processor, 48000.0, 300);
+        expectImpulseAtLatency(*processor, 48000.0, 300);
     }
 }
 
@@ -440,6 +456,7 @@ juce::MemoryBlock stateOfRandomProcessor(std::mt19937& rng, std::unique_ptr<juce
 {
     processor = createProcessor();
     randomiseHostParameters(*processor, rng);
+    randomiseStoredSettings(*processor, rng);
     return getState(*processor);
 }
 
@@ -460,6 +477,7 @@ TEST(ValidationState, SecondRoundTripGivesTheSameBytes)
     auto second = createProcessor();
     second->setStateInformation(state1.getData(), (int) state1.getSize());
     EXPECT_EQ(hostParameterValues(*second), hostParameterValues(*first));
+    EXPECT_EQ(storedSettings(*second), storedSettings(*first));
     const auto state2 = getState(*second);
 
     auto third = createProcessor();
@@ -467,6 +485,7 @@ TEST(ValidationState, SecondRoundTripGivesTheSameBytes)
     const auto state3 = getState(*third);
     EXPECT_TRUE(state3 == state2) << state2.toString() << "\n---\n" << state3.toString();
     EXPECT_EQ(hostParameterValues(*third), hostParameterValues(*first));
+    EXPECT_EQ(storedSettings(*third), storedSettings(*first));
 }
 
 TEST(ValidationState, RandomAndTruncatedBlobsChangeNothing)
@@ -475,6 +494,7 @@ TEST(ValidationState, RandomAndTruncatedBlobsChangeNothing)
     std::unique_ptr<juce::AudioProcessor> processor, other;
     const auto before = stateOfRandomProcessor(rng, processor);
     const auto values = hostParameterValues(*processor);
+    const auto settings = storedSettings(*processor);
     const auto foreign = stateOfRandomProcessor(rng, other);
 
     std::vector<juce::MemoryBlock> blobs;
@@ -514,6 +534,7 @@ TEST(ValidationState, RandomAndTruncatedBlobsChangeNothing)
         SCOPED_TRACE("blob " + std::to_string(i) + " of " + std::to_string(blobs[i].getSize()) + " bytes");
         processor->setStateInformation(blobs[i].getData(), (int) blobs[i].getSize());
         EXPECT_EQ(hostParameterValues(*processor), values);
+        EXPECT_EQ(storedSettings(*processor), settings);
         EXPECT_TRUE(getState(*processor) == before);
     }
 }

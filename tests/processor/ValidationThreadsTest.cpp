@@ -104,12 +104,15 @@ TEST(ValidationThreads, StateSetWhileProcessing)
     std::mt19937 rng(seed);
     juce::MemoryBlock states[2];
     std::vector<float> values[2];
+    std::vector<double> settings[2];
     for (int k = 0; k < 2; ++k)
     {
         auto source = createProcessor();
         randomiseHostParameters(*source, rng);
+        randomiseStoredSettings(*source, rng);
         states[k] = getState(*source);
         values[k] = hostParameterValues(*source);
+        settings[k] = storedSettings(*source);
     }
     if (states[0].getSize() <= 8)
         GTEST_SKIP() << "not yet in the product: processor state";
@@ -131,4 +134,5 @@ TEST(ValidationThreads, StateSetWhileProcessing)
     expectCleanPlay(player);
     EXPECT_FALSE(processor->isSuspended());
     EXPECT_EQ(hostParameterValues(*processor), values[1]);
+    EXPECT_EQ(storedSettings(*processor), settings[1]);
 }

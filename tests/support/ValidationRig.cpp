@@ -177,6 +177,40 @@ void randomiseHostParameters(juce::AudioProcessor& processor, std::mt19937& rng)
         p->setValueNotifyingHost((float) (rng() % 1000001u) / 1000000.0f);
 }
 
+namespace
+{
+std::vector<Parameter*> storedSettingParameters(juce::AudioProcessor& processor)
+{
+    std::vector<Parameter*> list { &asFrame(processor)->power };
+    if (auto* element = findElement(processor))
+    {
+        for (auto* o : { &element->getRealtimeOverSampler(), &element->getOfflineOverSampler() })
+            for (Parameter* p : { (Parameter*) &o->getRatioParameter(), (Parameter*) &o->getTypeParameter(),
+                                  (Parameter*) &o->getMinRateParameter(), (Parameter*) &o->getSyncParameter() })
+                list.push_back(p);
+        list.push_back(&element->getMonoParameter());
+        list.push_back(&element->getDryParameter());
+        list.push_back(&element->getWetParameter());
+    }
+    return list;
+}
+} // namespace
+
+void randomiseStoredSettings(juce::AudioProcessor& processor, std::mt19937& rng)
+{
+    for (auto* p : storedSettingParameters(processor))
+        setUnderFrameLock(processor, *p,
+                          p->getMinimum() + (p->getMaximum() - p->getMinimum()) * (double) (rng() % 1001u) / 1000.0);
+}
+
+std::vector<double> storedSettings(juce::AudioProcessor& processor)
+{
+    std::vector<double> values;
+    for (auto* p : storedSettingParameters(processor))
+        values.push_back(p->getValue());
+    return values;
+}
+
 std::vector<float> hostParameterValues(juce::AudioProcessor& processor)
 {
     std::vector<float> values;

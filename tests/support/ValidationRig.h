@@ -67,6 +67,11 @@ void randomiseHostParameters(juce::AudioProcessor& processor, std::mt19937& rng)
 
 std::vector<float> hostParameterValues(juce::AudioProcessor& processor);
 
+// What a full state carries beyond the host parameters: both oversamplers' settings, "mono", "dry", "wet"
+// and the power switch. Randomised as the interface would set them, and read back.
+void randomiseStoredSettings(juce::AudioProcessor& processor, std::mt19937& rng);
+std::vector<double> storedSettings(juce::AudioProcessor& processor);
+
 juce::MemoryBlock getState(juce::AudioProcessor& processor);
 
 // The channel count of the processor's blocks: the larger of its input and output counts.
