@@ -31,3 +31,9 @@ void ZOLTSkin::setScale(double newScale, bool notifyAll)
     if (notifyAll)
         sendChangeMessage();
 }
+
+juce::Array<juce::PropertyComponent*> ZOLTSkin::getPropertyComponents()
+{
+    juce::Value shown(skinFile.getParentDirectory().getFileName());
+    return { new juce::TextPropertyComponent(shown, "skin", 200, false, false) };
+}

@@ -27,7 +27,8 @@ public:
     bool isShowingPopups() const { return showPopups; }
     void setShowPopups(bool shouldShow) { showPopups = shouldShow; }
 
-    juce::Array<juce::PropertyComponent*> getPropertyComponents() { return {}; }
+    // The skin's settings; for now one row naming the loaded skin file.
+    juce::Array<juce::PropertyComponent*> getPropertyComponents();
     juce::String getPropertySectionName() { return "ui"; }
 
     int getNumLoads() const { return numLoads; }

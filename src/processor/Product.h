@@ -2,6 +2,7 @@
 
 #include <JuceHeader.h>
 
+#include "FrameToolbar.h"
 #include "OnOffParameter.h"
 #include "ParameterSource.h"
 #include "PresetListListener.h"
@@ -11,7 +12,6 @@
 #include "SimpleParameter.h"
 #include "XmlAble.h"
 
-class FrameToolbar;
 class PresetListBase;
 class ZOLTFrame;
 class ZOLTHistory;

@@ -13,6 +13,8 @@ public:
     SimpleProduct(ZOLTFrame* frame, const juce::String& name) : Product(frame, name) {}
     ~SimpleProduct() override = default;
 
+    // None yet: with a list, restoring a state and saving it again changes its "presetName" (the list takes the
+    // current preset's name from the element's own "name"), so the list joins once that round trip holds.
     PresetListBase* getPresetList() override { return nullptr; }
 
     // A preset of this product's type and version; the host list goes into it only when there is no preset

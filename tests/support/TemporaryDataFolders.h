@@ -13,7 +13,8 @@ public:
     {
         auto base = juce::SystemStats::getEnvironmentVariable("HALVORK_TEST_TMP", {});
         auto parent = base.isNotEmpty() ? juce::File(base) : juce::File::getSpecialLocation(juce::File::tempDirectory);
-        root = parent.getNonexistentChildFile("datafolders", "", false);
+        // A random name: test processes run side by side in the same parent folder.
+        root = parent.getChildFile("datafolders-" + juce::Uuid().toString());
         home = root.getChildFile("home");
         common = root.getChildFile("zolt");
         home.createDirectory();
