@@ -1,26 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
-
 #include "JackPlayer.h"
 #include "LiveRig.h"
-
-namespace
-{
-// Deterministic, broadband and uncorrelated between the channels, so the offset search has one clear answer.
-std::vector<float> testSignal(size_t frames, size_t leadIn, size_t length, uint32_t seed)
-{
-    std::vector<float> s(frames, 0.0f);
-    uint32_t x = seed;
-    for (size_t n = leadIn; n < leadIn + length && n < frames; ++n)
-    {
-        x = x * 1664525u + 1013904223u;
-        s[n] = 0.25f * ((float) (x >> 8) / (float) (1u << 24) * 2.0f - 1.0f);
-    }
-    return s;
-}
-}
 
 TEST(LiveAudio, PassesTheInputThroughSampleForSample)
 {

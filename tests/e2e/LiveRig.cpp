@@ -314,3 +314,15 @@ int findOffset(const std::vector<float>& played, const std::vector<float>& recor
     }
     return best;
 }
+
+std::vector<float> testSignal(size_t frames, size_t leadIn, size_t length, uint32_t seed)
+{
+    std::vector<float> s(frames, 0.0f);
+    uint32_t x = seed;
+    for (size_t n = leadIn; n < leadIn + length && n < frames; ++n)
+    {
+        x = x * 1664525u + 1013904223u;
+        s[n] = 0.25f * ((float) (x >> 8) / (float) (1u << 24) * 2.0f - 1.0f);
+    }
+    return s;
+}

@@ -2,6 +2,9 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -47,3 +50,7 @@ private:
 // over the first `window` samples of the played signal starting at `start`.
 int findOffset(const std::vector<float>& played, const std::vector<float>& recorded, int start, int window,
                int maxOffset);
+
+// Deterministic, broadband noise between leadIn and leadIn + length, silence elsewhere; different seeds give
+// channels that are uncorrelated, so the offset search has one clear answer.
+std::vector<float> testSignal(size_t frames, size_t leadIn, size_t length, uint32_t seed);

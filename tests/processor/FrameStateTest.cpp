@@ -6,7 +6,9 @@
 #include "support/ChangeCounter.h"
 #include "support/TemporaryDataFolders.h"
 #include "support/XmlAttributeNames.h"
+#include "DataFolders.h"
 #include "MultiFxFrame.h"
+#include "PresetListBase.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
 
@@ -230,6 +232,9 @@ TEST_F(FrameState, BrokenStateBlobsChangeNothing)
     auto frame = makeProcessor();
     frame->guiWidth = 1111;
     frame->showHelp.setValue(nullptr, {}, true, 1.0);
+    // A state that restores to itself, so that any change a blob makes shows in the bytes.
+    const auto first = stateOf(*frame);
+    frame->setStateInformation(first.getData(), (int) first.getSize());
     const auto before = stateOf(*frame);
     ASSERT_GT(before.getSize(), 9u);
     const juce::String text = juce::String::fromUTF8((const char*) before.getData() + 8, (int) before.getSize() - 9);
@@ -294,4 +299,129 @@ TEST_F(FrameState, BrokenStateBlobsChangeNothing)
                                  << "\n" << text;
     }
     EXPECT_FALSE(frame->isSuspended());
+}
+
+namespace
+{
+// The values as stored text gives them back: equal to about 1e-15.
+void expectSameValues(const std::vector<double>& a, const std::vector<double>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        EXPECT_NEAR(a[i], b[i], 1.0e-12 * (1.0 + std::abs(b[i]))) << "host parameter " << i;
+}
+
+std::vector<double> hostValues(MultiFxFrame& frame)
+{
+    std::vector<double> values;
+    auto& list = frame.getPluginParameters();
+    for (int i = 0; i < list.size(); ++i)
+        values.push_back(list.getUnchecked(i)->getValue());
+    return values;
+}
+
+// Every host parameter to its own value inside its range.
+void setHostParameters(MultiFxFrame& frame, double position)
+{
+    auto& list = frame.getPluginParameters();
+    for (int i = 0; i < list.size(); ++i)
+        list.getUnchecked(i)->setNormalised(nullptr, true, std::fmod(position + 0.137 * i, 1.0));
+}
+}
+
+TEST_F(FrameState, RoundTripBringsBackTheProductItsPresetListAndSnapshots)
+{
+    auto first = makeProcessor();
+    auto* product = first->getMultiFxProduct();
+    ASSERT_NE(product, nullptr);
+    auto* list = product->getPresetList();
+    ASSERT_NE(list, nullptr) << "the product carries a preset list";
+    ASSERT_GT(first->getPluginParameters().size(), 0);
+
+    setHostParameters(*first, 0.2);
+    auto* saved = list->saveToFile(list->getUserFolder().getChildFile("mine"));
+    ASSERT_NE(saved, nullptr);
+    setHostParameters(*first, 0.5);
+    list->addSnapshot();
+    setHostParameters(*first, 0.7);
+    product->getUIState().createNewChildElement("view")->setAttribute("open", 1);
+    product->getOpenGLParameter().setValue(nullptr, {}, true, 1.0);
+    product->getHelpDelayParameter().setValue(nullptr, {}, true, 1.25);
+    product->getSkin().setScale(1.5, false);
+    product->getSkin().setShowPopups(true);
+    auto& realtime = product->getElement()->getRealtimeOverSampler();
+    realtime.getRatioParameter().setValue(nullptr, {}, true, 2.0);
+    const auto blob = stateOf(*first);
+
+    auto second = makeProcessor();
+    fillHistory(*second->getHistory());
+    second->setStateInformation(blob.getData(), (int) blob.getSize());
+    auto* restored = second->getMultiFxProduct();
+
+    expectSameValues(hostValues(*second), hostValues(*first));
+    EXPECT_TRUE(restored->getUIState().isEquivalentTo(&product->getUIState(), false));
+    EXPECT_EQ(restored->getOpenGLParameter().getValue(), 1.0);
+    EXPECT_EQ(restored->getHelpDelayParameter().getValue(), 1.25);
+    EXPECT_EQ(restored->getSkin().getScale(), 1.5);
+    EXPECT_TRUE(restored->getSkin().isShowingPopups());
+    EXPECT_EQ(restored->getSkinFile(), product->getSkinFile());
+    EXPECT_EQ(restored->getElement()->getRealtimeOverSampler().getRatioParameter().getValue(), 2.0);
+    EXPECT_EQ(second->getId(), first->getId());
+    EXPECT_FALSE(second->getHistory()->canUndo());
+
+    auto* restoredList = restored->getPresetList();
+    EXPECT_EQ(restoredList->getLastFile(), saved->getFile());
+    ASSERT_EQ(restoredList->getNumSnapshots(), 1);
+    EXPECT_TRUE(restoredList->getSnapshot(0)->isEquivalentTo(*list->getSnapshot(0)));
+    EXPECT_EQ(restoredList->getSnapshot(0)->getStringAttribute("time"), list->getSnapshot(0)->getStringAttribute("time"));
+    EXPECT_FALSE(restoredList->isUnchanged()) << "the state differs from the saved file";
+
+    // From the second round trip on the bytes stay the same.
+    const auto again = stateOf(*second);
+    auto third = makeProcessor();
+    third->setStateInformation(again.getData(), (int) again.getSize());
+    EXPECT_TRUE(stateOf(*third) == again);
+}
+
+TEST_F(FrameState, UndoingAPresetLoadRestoresTheStateBeforeIt)
+{
+    auto frame = makeProcessor();
+    auto* list = frame->getMultiFxProduct()->getPresetList();
+    ASSERT_NE(list, nullptr);
+    setHostParameters(*frame, 0.3);
+    ASSERT_NE(list->saveToFile(list->getUserFolder().getChildFile("loaded")), nullptr);
+    const auto loadedValues = hostValues(*frame);
+    setHostParameters(*frame, 0.8);
+    const auto before = hostValues(*frame);
+    ASSERT_NE(before, loadedValues);
+
+    auto& history = *frame->getHistory();
+    history.beginNewTransaction("change preset");
+    ASSERT_TRUE(history.perform(new PresetListBase::UndoablePresetChange(
+        *list, list->getUserFolder().getChildFile("loaded.xml"))));
+    expectSameValues(hostValues(*frame), loadedValues);
+    ASSERT_TRUE(history.undo());
+    expectSameValues(hostValues(*frame), before);
+    ASSERT_TRUE(history.redo());
+    expectSameValues(hostValues(*frame), loadedValues);
+}
+
+TEST_F(FrameState, TheProductsListIsNamedAfterItAndFedByIt)
+{
+    auto frame = makeProcessor();
+    auto* product = frame->getMultiFxProduct();
+    auto* list = product->getPresetList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getType(), product->getName());
+    EXPECT_EQ(list->getUserFolder(), getUserDataFolder().getChildFile(product->getName() + "/presets"));
+    EXPECT_EQ(list->getPresetSource(), static_cast<PresetSource*>(product));
+    EXPECT_EQ(list->getProduct(), static_cast<Product*>(product));
+
+    // A preset file of the product is listed, under its name, and stepping loads it.
+    setHostParameters(*frame, 0.4);
+    auto* saved = list->saveToFile(list->getUserFolder().getChildFile("first"));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->getStringAttribute("type"), product->getName());
+    EXPECT_TRUE(list->isPresetFileOfThisType(saved->getFile()));
+    EXPECT_TRUE(list->isUnchanged());
 }
