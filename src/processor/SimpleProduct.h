@@ -2,6 +2,7 @@
 
 #include <JuceHeader.h>
 
+#include "PresetList.h"
 #include "Product.h"
 #include "ZOLTFrame.h"
 
@@ -13,9 +14,7 @@ public:
     SimpleProduct(ZOLTFrame* frame, const juce::String& name) : Product(frame, name) {}
     ~SimpleProduct() override = default;
 
-    // None yet: with a list, restoring a state and saving it again changes its "presetName" (the list takes the
-    // current preset's name from the element's own "name"), so the list joins once that round trip holds.
-    PresetListBase* getPresetList() override { return nullptr; }
+    PresetListBase* getPresetList() override { return &presetList; }
 
     // A preset of this product's type and version; the host list goes into it only when there is no preset
     // list to carry the state.
@@ -27,4 +26,8 @@ public:
                 f->getPluginParameters().saveToParent(*preset, presetMode);
         return preset;
     }
+
+protected:
+    // Typed and foldered after the product's name.
+    PresetList<PresetClass> presetList { this };
 };
