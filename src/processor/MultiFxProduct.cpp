@@ -185,11 +185,22 @@ std::unique_ptr<juce::Component> MultiFxProduct::createEditor()
         return nullptr;
     if (skin->getFile().existsAsFile())
         return std::make_unique<SkinGUI>(skin.get(), skin->getScale());
-    return element->createEditorComponent();
+    if (auto custom = element->createCustomEditor())
+        return custom;
+    return element->createEditor(nullptr);
 }
 
 std::unique_ptr<FrameToolbar> MultiFxProduct::createToolbar()
 {
+    if (element != nullptr)
+    {
+        auto own = element->createToolbar();
+        if (auto* toolbar = dynamic_cast<FrameToolbar*>(own.get()))
+        {
+            own.release();
+            return std::unique_ptr<FrameToolbar>(toolbar);
+        }
+    }
     if (getFrame() == nullptr)
         return nullptr;
     return std::make_unique<MultiFxToolbar>(this);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SkinGUI.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
 #include "processor/ProductTestTools.h"
 
 using namespace producttest;
@@ -115,7 +117,9 @@ TEST(MultiFxProduct, WithoutASkinTheEditorIsTheElementsAndTheStateStillNamesTheS
     auto& product = *rig.product;
     EXPECT_FALSE(product.hasFixedSize());
     auto editor = product.createEditor();
+    ASSERT_NE(editor, nullptr);
     EXPECT_EQ(dynamic_cast<SkinGUI*>(editor.get()), nullptr);
+    EXPECT_EQ(typeid(*editor), typeid(*rig.strip->createEditor(nullptr)));
 
     juce::XmlElement state("state");
     product.writeToXml(state, XmlAble::wholeState);
@@ -323,4 +327,20 @@ TEST(MultiFxProduct, TheSavedDefaultIsAppliedAtConstructionAsAWholeState)
     EXPECT_EQ(rig.product->getSkin().getFile(), skinOf(folders.common, "dark"));
     EXPECT_EQ(rig.product->getSkin().getScale(), 1.25);
     EXPECT_FALSE(rig.frame->getHistory()->canUndo());
+}
+
+TEST(MultiFxProduct, TheChannelStripsFourteenParametersReachTheHostReversed)
+{
+    TemporaryDataFolders folders;
+    std::unique_ptr<juce::AudioProcessor> processor(createPluginFilter());
+    auto& frame = dynamic_cast<MultiFxFrame&>(*processor);
+    const juce::StringArray expected { "revision", "ecoMode", "externalSC", "highpass", "knee", "link", "ms",
+                                       "inputGain", "mix", "makeup", "release", "attack", "ratio", "threshold" };
+    juce::StringArray names;
+    for (auto* p : frame.getPluginParameters().getParameters())
+        names.add(p->getName());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(frame.getParameters().size(), 14);
+    for (auto* p : frame.getParameters())
+        EXPECT_TRUE(p->isAutomatable());
 }
