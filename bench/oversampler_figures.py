@@ -16,8 +16,8 @@ BLOCK = 512
 FEW, MANY = 5, 25
 
 
-def timed_medians(bench, repetitions):
-    out = subprocess.run([bench, "--benchmark_filter=^Oversampler/", f"--benchmark_repetitions={repetitions}",
+def timed_medians(bench, repetitions, pattern="^Oversampler/"):
+    out = subprocess.run([bench, f"--benchmark_filter={pattern}", f"--benchmark_repetitions={repetitions}",
                           "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
                          check=True, capture_output=True, text=True).stdout
     medians = {}
