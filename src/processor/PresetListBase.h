@@ -76,8 +76,8 @@ public:
     // loaded, else null.
     Preset* showMenuAndLoad(ZOLTHistory* history);
     // Loads the file listed under the id in a menu that createMenu filled with first id 1: with a history as
-    // the undoable step "change preset". An id that lists nothing, or a file that is no longer a preset of
-    // this list, loads nothing.
+    // the undoable step "change preset", without one at once. An id that lists nothing (the menu was
+    // dismissed), or a file that is no longer a preset of this list, loads nothing and undoes nothing.
     Preset* loadMenuChoice(int chosenId, const juce::Array<juce::File>& files, ZOLTHistory* history);
 
     // Asks for a file name in the user folder and saves there; null when cancelled or failed.

@@ -399,15 +399,18 @@ TEST_F(PresetListTest, MenuChoiceLoadsAsOneUndoableStep)
         earlier.setName("earlier");
         list->applyPreset(std::make_unique<Preset>(earlier), nullptr, 1);
     }
-    state.value = 1.0;
     ZOLTHistory history;
+    // The user's last edit, which dismissing the menu must leave alone.
+    history.beginNewTransaction("edit");
+    history.perform(new ValueState::SetValue(state, 1.0));
     juce::PopupMenu menu;
     juce::Array<juce::File> files;
     list->createMenu(menu, files, 1);
 
     EXPECT_EQ(list->loadMenuChoice(0, files, &history), nullptr) << "nothing chosen";
     EXPECT_EQ(list->loadMenuChoice(2, files, &history), nullptr) << "an id that lists nothing";
-    EXPECT_FALSE(history.canUndo());
+    EXPECT_EQ(state.value, 1.0);
+    EXPECT_EQ(history.getUndoDescription(), "edit");
 
     auto* loaded = list->loadMenuChoice(1, files, &history);
     ASSERT_NE(loaded, nullptr);
@@ -419,6 +422,11 @@ TEST_F(PresetListTest, MenuChoiceLoadsAsOneUndoableStep)
     EXPECT_EQ(state.value, 1.0);
     EXPECT_EQ(list->getCurrentPresetName(), "earlier");
     EXPECT_TRUE(history.redo());
+    EXPECT_EQ(state.value, 3.0);
+
+    // Without a history the choice is loaded all the same, as a step that cannot be undone.
+    state.value = 1.0;
+    ASSERT_NE(list->loadMenuChoice(1, files, nullptr), nullptr);
     EXPECT_EQ(state.value, 3.0);
 
     // The file turned into something else since the menu was made: nothing happens.
