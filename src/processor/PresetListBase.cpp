@@ -349,8 +349,9 @@ bool PresetListBase::isUnchanged()
             auto current = source->createPreset(this, XmlAble::presetMode);
             if (stored != nullptr && current != nullptr)
             {
-                // What saving, loading and snapshots add does not make the state differ.
-                for (auto* attribute : { "version", "presetName", "time" })
+                // What saving, loading and snapshots add does not make the state differ; nor does the skin
+                // file, a path of this machine that shipped presets leave out and a preset load never applies.
+                for (auto* attribute : { "version", "presetName", "time", "skin" })
                 {
                     stored->removeAttribute(attribute);
                     current->removeAttribute(attribute);

@@ -425,3 +425,40 @@ TEST_F(FrameState, TheProductsListIsNamedAfterItAndFedByIt)
     EXPECT_TRUE(list->isPresetFileOfThisType(saved->getFile()));
     EXPECT_TRUE(list->isUnchanged());
 }
+
+TEST_F(FrameState, ShippedFactoryPresetsAreListedSteppedAndReadAsUnchanged)
+{
+    const auto shipped = juce::File::getSpecialLocation(juce::File::currentExecutableFile)
+                             .getParentDirectory()
+                             .getChildFile("ZOLT");
+    setenv("ZOLT_DATA_DIR", shipped.getFullPathName().toRawUTF8(), 1);
+    auto frame = makeProcessor();
+    auto* list = frame->getMultiFxProduct()->getPresetList();
+    const auto init = shipped.getChildFile(frame->getName() + "/presets/init.xml");
+    ASSERT_TRUE(init.existsAsFile());
+    EXPECT_EQ(list->getLastFile(), init);
+    ASSERT_NE(list->getCurrentPreset(), nullptr);
+
+    const auto files = list->getAllPresetFiles();
+    EXPECT_EQ(files.size(), init.getParentDirectory().getNumberOfChildFiles(juce::File::findFiles, "*.xml"));
+    auto& history = *frame->getHistory();
+    list->applyPreset(list->createPresetFromFile(files[0]), nullptr, 1);
+    for (int i = 0;; ++i)
+    {
+        EXPECT_TRUE(list->isUnchanged()) << files[i].getFileName() << " reads as changed right after its load";
+        if (! list->hasNextFile())
+            break;
+        history.beginNewTransaction("change preset");
+        list->loadNextPreset(&history);
+        EXPECT_EQ(list->getLastFile(), files[i + 1]);
+    }
+    auto* first = frame->getPluginParameters().getUnchecked(0);
+    first->setNormalised(nullptr, true, first->getNormalised() > 0.5 ? 0.0 : 1.0);
+    list->changeListenerCallback(nullptr);
+    EXPECT_FALSE(list->isUnchanged()) << "an edit after the load";
+
+    // Every step back, to the first file.
+    while (history.canUndo())
+        history.undo();
+    EXPECT_EQ(list->getCurrentPreset()->getStringAttribute("presetName"), files[0].getFileNameWithoutExtension());
+}
