@@ -196,3 +196,35 @@ TEST(Brevalto, GoldenOutputOfAFixedSignal)
             ASSERT_NEAR(want[k].getDoubleValue(), got[k].getDoubleValue(), 1e-6) << got[0] << " value " << k;
     }
 }
+
+TEST(Brevalto, RatesAnnouncedOutsideThePreparedRangeKeepTheCoefficientsUsable)
+{
+    Brevalto strip;
+    set(strip.getThreshold(), -20.0);
+    set(strip.getRatio(), 0.8);
+    set(strip.getHighpass(), 200.0);
+    prepare(strip, 44100.0, 128);
+
+    // A low internal rate holds the 6 kHz voicing band at 0.45 of it.
+    strip.overSamplingChanged(10000.0);
+    EXPECT_DOUBLE_EQ(strip.getKernel().voicingBands[0].getW0(), 2.0 * 3.14159265358979323846 * 0.45);
+    const auto classic = strip.getKernel().voicingBands[0].getCoefficients();
+
+    // A rate of 0 or less, as before any preparation, leaves every coefficient finite and the audio too.
+    for (double rate : { 0.0, -48000.0 })
+    {
+        strip.overSamplingChanged(rate);
+        const auto& c = strip.getKernel().voicingBands[0].getCoefficients();
+        EXPECT_EQ(c.b0, classic.b0);
+        EXPECT_EQ(c.a1, classic.a1);
+        EXPECT_TRUE(std::isfinite(strip.getKernel().smoother.getAttackWeight()));
+        EXPECT_TRUE(std::isfinite(strip.getKernel().voicing.getGlideWeight()));
+        juce::AudioSampleBuffer buffer(4, 128);
+        for (int c2 = 0; c2 < 4; ++c2)
+            for (int k = 0; k < 128; ++k)
+                buffer.setSample(c2, k, (float) std::sin(0.05 * k));
+        strip.processBlockLocked(buffer);
+        for (int k = 0; k < 128; ++k)
+            ASSERT_TRUE(std::isfinite(buffer.getSample(0, k)) && std::abs(buffer.getSample(0, k)) <= 4.0f) << rate;
+    }
+}
