@@ -8,6 +8,8 @@ class StoredXml
 {
 public:
     static constexpr juce::int64 maximumFileSize = 16 * 1024 * 1024;
+    // Elements nested deeper than this are refused (the program's own files nest a handful of levels).
+    static constexpr int maximumDepth = 256;
 
     // The root element, or null for a missing, oversized, special or unparsable file.
     static std::unique_ptr<juce::XmlElement> parseFile(const juce::File& file);
