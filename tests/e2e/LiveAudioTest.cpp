@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DefaultState.h"
 #include "JackPlayer.h"
 #include "LiveRig.h"
 
@@ -8,6 +9,9 @@ TEST(LiveAudio, PassesTheInputThroughSampleForSample)
     LiveRig rig;
     std::string error;
     ASSERT_TRUE(rig.startServers(error)) << error;
+    // The strip adds its noise floor to whatever it processes: a default state that mixes the dry signal
+    // alone passes the input through bit for bit.
+    ASSERT_TRUE(writeDefaultState(rig.getHome(), { { "dry", "1.0" }, { "wet", "0.0" } }, error)) << error;
     ASSERT_TRUE(rig.startProgram(error)) << error;
 
     JackPlayer player(rig.getServerName());
