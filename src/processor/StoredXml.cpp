@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 std::unique_ptr<juce::XmlElement> StoredXml::parseFile(const juce::File& file)
 {
     // A device, pipe or socket could block or never end: only plain files are read.
@@ -19,25 +21,24 @@ std::unique_ptr<juce::XmlElement> StoredXml::parseFile(const juce::File& file)
 namespace
 {
 // Whether no element lies deeper than the limit. The parser descends one call per level, so a file of
-// nothing but opening tags would exhaust the stack long before the size limit.
-bool nestingStaysWithin(const juce::String& text, int limit)
+// nothing but opening tags would exhaust the stack long before the size limit. Scans bytes: the markup is
+// ASCII, and no byte of a multi-byte character (valid or not) can be taken for it.
+bool nestingStaysWithin(const char* p, int limit)
 {
-    const auto skipPast = [](juce::String::CharPointerType p, const char* end) {
-        const int index = juce::CharacterFunctions::indexOf(p, juce::CharPointer_ASCII(end));
-        if (index < 0)
-            return p.findTerminatingNull();
-        return p + (index + (int) strlen(end));
+    const auto skipPast = [](const char* from, const char* end) {
+        const char* found = std::strstr(from, end);
+        return found != nullptr ? found + std::strlen(end) : from + std::strlen(from);
     };
 
     int depth = 0;
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    while (*p != 0)
     {
         if (*p != '<')
         {
             ++p;
             continue;
         }
-        auto next = p + 1;
+        const char* next = p + 1;
         if (*next == '/')
         {
             --depth;
@@ -49,9 +50,9 @@ bool nestingStaysWithin(const juce::String& text, int limit)
         }
         else if (*next == '!')
         {
-            if (juce::CharacterFunctions::compareUpTo(next, juce::CharPointer_ASCII("!--"), 3) == 0)
+            if (std::strncmp(next, "!--", 3) == 0)
                 p = skipPast(next, "-->");
-            else if (juce::CharacterFunctions::compareUpTo(next, juce::CharPointer_ASCII("![CDATA["), 8) == 0)
+            else if (std::strncmp(next, "![CDATA[", 8) == 0)
                 p = skipPast(next, "]]>");
             else
                 p = skipPast(next, ">");
@@ -59,10 +60,10 @@ bool nestingStaysWithin(const juce::String& text, int limit)
         else
         {
             // An opening tag: to its end, past quoted attribute values; "/>" closes it at once.
-            juce::juce_wchar quote = 0, previous = 0;
-            for (p = next; ! p.isEmpty(); ++p)
+            char quote = 0, previous = 0;
+            for (p = next; *p != 0; ++p)
             {
-                const auto c = *p;
+                const char c = *p;
                 if (quote != 0)
                 {
                     if (c == quote)
@@ -80,7 +81,7 @@ bool nestingStaysWithin(const juce::String& text, int limit)
             }
             if (previous != '/' && ++depth > limit)
                 return false;
-            if (! p.isEmpty())
+            if (*p != 0)
                 ++p;
         }
     }
@@ -91,7 +92,7 @@ bool nestingStaysWithin(const juce::String& text, int limit)
 std::unique_ptr<juce::XmlElement> StoredXml::parseText(const juce::String& text)
 {
     if (text.length() > maximumFileSize || text.containsIgnoreCase("<!DOCTYPE")
-        || ! nestingStaysWithin(text, maximumDepth))
+        || ! nestingStaysWithin(text.toRawUTF8(), maximumDepth))
         return nullptr;
     juce::XmlDocument document(text);
     auto root = document.getDocumentElement();
