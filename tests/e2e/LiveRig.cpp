@@ -260,9 +260,17 @@ int LiveRig::closeProgram(double timeoutSeconds)
 {
     if (program <= 0)
         return -1;
-    requestWindowClose(display, programName());
     int status = 0;
-    if (! waitFor(timeoutSeconds, [&] { return exited(program, &status); }))
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    bool ended = false;
+    while (! ended && std::chrono::steady_clock::now() < deadline)
+    {
+        // A program that has only just mapped its window may not take part in the close protocol yet: ask
+        // again until it ends.
+        requestWindowClose(display, programName());
+        ended = waitFor(3.0, [&] { return exited(program, &status); });
+    }
+    if (! ended)
     {
         terminate(program);
         return -1;

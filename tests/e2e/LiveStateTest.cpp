@@ -102,6 +102,10 @@ TEST(LiveState, TheShellKeepsTheProcessorStateAcrossRuns)
     ASSERT_GT(firstSaved.getSize(), 0u) << "the program saved no state";
     rig.extraSettings["filterState"] = firstSaved.toBase64Encoding().toStdString();
     ASSERT_TRUE(rig.startProgram(error)) << error;
+    // Used before it is closed, as a user would: it is still bypassed, so the input comes back unchanged.
+    ASSERT_TRUE(player.connectTo(LiveRig::programName()));
+    ASSERT_TRUE(player.playAndRecord(left, right, 60.0));
+    EXPECT_EQ(findOffset(left, player.recorded(0), (int) leadIn, 4096, (int) rate / 4) % 1024, latency);
     ASSERT_EQ(rig.closeProgram(30.0), 0);
     const auto secondSaved = savedState(rig.settingsFile());
     ASSERT_GT(secondSaved.getSize(), 0u);
