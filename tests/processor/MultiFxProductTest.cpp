@@ -35,6 +35,9 @@ TEST(MultiFxProduct, LinksFrameProductAndElement)
     EXPECT_EQ(rig.frame->getName(), "Testvork");
     EXPECT_EQ(rig.strip->getName(), "Testvork");
     EXPECT_NE(rig.strip->getElementFactory(), nullptr);
+    ASSERT_NE(rig.product->getPresetList(), nullptr);
+    EXPECT_EQ(rig.product->getPresetList()->getType(), "Testvork");
+    EXPECT_EQ(rig.product->getPresetList()->getPresetSource(), rig.product);
 }
 
 TEST(MultiFxProduct, HostSeesTheElementsParametersLastToFirstWithoutMeters)

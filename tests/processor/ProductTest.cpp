@@ -237,3 +237,24 @@ TEST(Product, WithoutATableDescriptionsShowTheirKeys)
     EXPECT_EQ(rig.frame->compensate.getDescription(), "!! shared.compensateLatencyBypass !!");
     EXPECT_EQ(rig.product->getInfoText(), "");
 }
+
+TEST(Product, TheSaveDefaultRowAsksAndWritesThroughTheProduct)
+{
+    TemporaryDataFolders folders;
+    PlainRig rig(folders);
+    auto& product = *rig.product;
+    Product::SafeDefaultButton button(&product);
+    EXPECT_EQ(button.getName(), "save current state as default");
+    EXPECT_EQ(button.getButtonText(), "save");
+
+    button.buttonClicked();
+    EXPECT_EQ(product.questions, 0);
+    ASSERT_TRUE(product.getDefaultFile().existsAsFile());
+    const auto first = product.getDefaultFile().loadFileAsString();
+
+    product.getUIState().setAttribute("view", "changed");
+    product.answer = false;
+    button.buttonClicked();
+    EXPECT_EQ(product.questions, 1);
+    EXPECT_EQ(product.getDefaultFile().loadFileAsString(), first);
+}
