@@ -60,6 +60,9 @@ TEST(PresetReadingFuzz, DamagedAndHostileFilesNeverBreakTheProduct)
     const auto validText = valid->toString();
     const auto validBytes = validText.toStdString();
 
+    // Characters that break XML structure or numbers, among them a zero byte and a byte that is not UTF-8.
+    const std::string damage { '<', '>', '"', '=', '/', ' ', '\0', '\xff', '9', 'e', '-', '.' };
+
     auto writeBytes = [&](const std::string& bytes) {
         file.deleteFile();
         ASSERT_TRUE(file.replaceWithData(bytes.data(), bytes.size()));
@@ -83,7 +86,7 @@ TEST(PresetReadingFuzz, DamagedAndHostileFilesNeverBreakTheProduct)
         // A valid preset with a few bytes changed.
         auto mutated = validBytes;
         for (int k = 0; k < 1 + (int) (random() % 8); ++k)
-            mutated[(size_t) random() % mutated.size()] = "<>\"=/ \0\xff9e-."[random() % 14];
+            mutated[(size_t) random() % mutated.size()] = damage[random() % damage.size()];
         writeBytes(mutated);
         readEveryWay(rig, file);
         ASSERT_TRUE(allFinite(*rig.strip));
