@@ -30,10 +30,14 @@ juce::String realPathOf(const juce::File& folder)
 
 juce::File withXmlExtension(const juce::File& file)
 {
-    if (file.getFileName().endsWithIgnoreCase(".xml"))
+    const auto path = file.getFullPathName();
+    if (path.endsWith(".xml"))
         return file;
+    // The menu lists only names ending in ".xml" exactly.
+    if (path.endsWithIgnoreCase(".xml"))
+        return juce::File(path.dropLastCharacters(4) + ".xml");
     // Appended, not swapped: "v1.2 vocals" must stay "v1.2 vocals".
-    return juce::File(file.getFullPathName() + ".xml");
+    return juce::File(path + ".xml");
 }
 }
 

@@ -264,6 +264,20 @@ TEST_F(PresetListTest, SavingAppendsTheExtensionAndMakesTheFileCurrent)
     EXPECT_EQ(list->getTickIconName(), "semiChecked");
 }
 
+TEST_F(PresetListTest, SavedNamesEndInTheListedExtension)
+{
+    struct Case { const char* chosen; const char* written; };
+    const Case cases[] = { { "plain", "plain.xml" }, { "a.b.c", "a.b.c.xml" }, { "done.xml", "done.xml" },
+                           { "Loud.XML", "Loud.xml" }, { "x.xml.bak", "x.xml.bak.xml" } };
+    for (const auto& c : cases)
+    {
+        auto* saved = list->saveToFile(user().getChildFile(c.chosen));
+        ASSERT_NE(saved, nullptr) << c.chosen;
+        EXPECT_EQ(saved->getFile(), user().getChildFile(c.written)) << c.chosen;
+        EXPECT_TRUE(list->getAllPresetFiles().contains(saved->getFile())) << c.chosen;
+    }
+}
+
 TEST_F(PresetListTest, SavingOverAnotherExistingFileAsksFirst)
 {
     auto existing = writePreset(user(), "keep.xml", 9.0, "keep");
