@@ -2,6 +2,8 @@
 
 #include "Parameter.h"
 
+#include <cmath>
+
 HostParameter::HostParameter(Parameter* parameterToWrap) : parameter(parameterToWrap) {}
 
 float HostParameter::getValue() const
@@ -44,7 +46,12 @@ float HostParameter::getValueForText(const juce::String& text) const
     const double range = p->getMaximum() - p->getMinimum();
     if (reader == nullptr || range == 0.0)
         return (float) p->getNormalised();
-    const double v = juce::jlimit(p->getMinimum(), p->getMaximum(), reader->textToValue(p, text));
+    const double read = reader->textToValue(p, text);
+    // A text such as "nan" reads as no number at all: the host keeps the current value, as for any failed
+    // conversion, instead of a value outside the normalised range.
+    if (std::isnan(read))
+        return (float) p->getNormalised();
+    const double v = juce::jlimit(p->getMinimum(), p->getMaximum(), read);
     return (float) ((v - p->getMinimum()) / range);
 }
 

@@ -17,6 +17,10 @@ using namespace ValidationRig;
 
 namespace
 {
+// The settings the pairwise design combines: rate, block size, ratio, filter type, minimum rate, rendering,
+// "mono", "ms", "externalSC", power, compensation and layout.
+const std::vector<int> designLevels { 7, 4, 7, 2, 3, 3, 2, 2, 2, 2, 2, 4 };
+
 const double standardRates[] = { 22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0, 384000.0 };
 const int blockSizes[] = { 1, 7, 32, 64, 511, 512, 1024, 4096, 8192 };
 
@@ -108,21 +112,19 @@ Settings withOversampling(Oversampling o, int blockSize)
     return s;
 }
 
-// The pieces the suite needs of the product; reported by name when one is still missing.
-#define REQUIRE_COMPLETE(missing)                                                                              \
-    if (! (missing).isEmpty())                                                                                 \
-    GTEST_SKIP() << "not yet in the product: " << (missing).joinIntoString(", ")
+// Every setting must be reachable; what is not is named.
+#define ASSERT_ALL_SET(missing) ASSERT_TRUE((missing).isEmpty()) << (missing).joinIntoString(", ")
 } // namespace
 
 TEST(ValidationDesign, EveryPairOfSettingsMeetsInFewRows)
 {
-    const std::vector<int> levels { 5, 4, 7, 2, 3, 3, 2, 2, 2, 2, 2, 4 };
+    const auto& levels = designLevels;
     const CoveringDesign design(levels, seedFor("ValidationDesign.EveryPairOfSettingsMeetsInFewRows"));
     long long full = 1;
     for (int l : levels)
         full *= l;
     EXPECT_TRUE(CoveringDesign::coversAllPairs(levels, design.getRows()));
-    EXPECT_LE((long long) design.getRows().size(), 60) << "of " << full;
+    EXPECT_LE((long long) design.getRows().size(), 70) << "of " << full;
     for (const auto& row : design.getRows())
         for (size_t f = 0; f < levels.size(); ++f)
             ASSERT_TRUE(row[f] >= 0 && row[f] < levels[f]);
@@ -190,8 +192,7 @@ TEST(ValidationRates, BlocksSmallerAndLargerThanPreparedMatchSteadyBlocks)
         SCOPED_TRACE(s.describe());
         auto reference = createProcessor();
         const auto missing = applySettings(*reference, s);
-        if (c.ratio != 0)
-            REQUIRE_COMPLETE(missing);
+        ASSERT_ALL_SET(missing);
         const auto input = noiseSignal(*reference, 32768, rng);
         const auto expected = playSignal(*reference, input, { 64 });
 
@@ -210,7 +211,43 @@ TEST(ValidationRates, BlocksSmallerAndLargerThanPreparedMatchSteadyBlocks)
 
 namespace
 {
-const double designRates[] = { 44100.0, 48000.0, 96000.0, 22050.0, 192000.0 };
+// Not oversampled, the strip's defaults pass the input on: each output channel carries its own input channel,
+// or with "mono" the first one.
+void expectTransparent(const juce::AudioBuffer<float>& out, const juce::AudioBuffer<float>& in, int outs, bool mono)
+{
+    float worst = 0.0f;
+    for (int ch = 0; ch < outs; ++ch)
+        for (int i = 0; i < out.getNumSamples(); ++i)
+            worst = std::max(worst, std::abs(out.getSample(ch, i) - in.getSample(mono ? 0 : ch, i)));
+    EXPECT_LE(worst, defaultTransparency);
+}
+} // namespace
+
+// A host that reconfigures one processor through every layout, preparing it again each time.
+TEST(ValidationRates, LayoutsChangedOnOneProcessor)
+{
+    std::mt19937 rng(seedFor("ValidationRates.LayoutsChangedOnOneProcessor"));
+    auto processor = createProcessor();
+    for (int round = 0; round < 2; ++round)
+        for (const auto& layout : layouts)
+        {
+            SCOPED_TRACE(juce::String(layout.mainIn) + "+" + juce::String(layout.sideChainIn) + "/"
+                         + juce::String(layout.out));
+            processor->releaseResources();
+            ASSERT_TRUE(setLayout(*processor, layout));
+            prepare(*processor, 48000.0, 256);
+            EXPECT_EQ(processor->getTotalNumInputChannels(), layout.totalIn());
+            EXPECT_EQ(processor->getTotalNumOutputChannels(), layout.out);
+            const auto input = noiseSignal(*processor, 2048, rng);
+            const auto run = playSignal(*processor, input, { 256, 100 });
+            EXPECT_EQ(run.allocations, 0);
+            EXPECT_LE(delayedDifference(run.output, input, layout.out, 0), defaultTransparency);
+        }
+}
+
+namespace
+{
+const double designRates[] = { 44100.0, 48000.0, 96000.0, 22050.0, 192000.0, 88200.0, 384000.0 };
 const int designBlocks[] = { 64, 511, 4096, 1 };
 const double designMinRates[] = { 20000.0, 100000.0, 1000000.0 };
 
@@ -226,20 +263,18 @@ Settings settingsOfRow(const std::vector<int>& row)
     s.mono = row[6] != 0;
     s.ms = row[7] != 0;
     s.externalSC = row[8] != 0;
-    s.power = row[9] != 0;
+    s.power = row[9] == 0;
     s.compensate = row[10] != 0;
     s.layout = row[11];
     return s;
 }
 
-const std::vector<int> designLevels { 5, 4, 7, 2, 3, 3, 2, 2, 2, 2, 2, 4 };
-} // namespace
-
-// Every oversampling setting and type, real time and offline, with every switch and layout, in pairs.
-TEST(ValidationSettings, EveryPairOfSettingsPlaysSafely)
+// Runs the check on a new processor with the settings of each row of the pairwise design of these levels.
+template <typename Check>
+void forEachPair(const std::vector<int>& levels, std::uint32_t seed, Check&& check)
 {
-    const auto seed = seedFor("ValidationSettings.EveryPairOfSettingsPlaysSafely");
-    const CoveringDesign design(designLevels, seed);
+    const CoveringDesign design(levels, seed);
+    EXPECT_TRUE(CoveringDesign::coversAllPairs(levels, design.getRows()));
     std::mt19937 rng(seed);
     for (const auto& row : design.getRows())
     {
@@ -247,7 +282,18 @@ TEST(ValidationSettings, EveryPairOfSettingsPlaysSafely)
         SCOPED_TRACE(s.describe());
         auto processor = createProcessor();
         const auto missing = applySettings(*processor, s);
-        REQUIRE_COMPLETE(missing);
+        ASSERT_ALL_SET(missing);
+        check(s, *processor, rng);
+    }
+}
+} // namespace
+
+// Every oversampling setting and type, real time and offline, with every switch and layout, in pairs.
+TEST(ValidationSettings, EveryPairOfSettingsPlaysSafely)
+{
+    forEachPair(designLevels, seedFor("ValidationSettings.EveryPairOfSettingsPlaysSafely"),
+                [](const Settings& s, juce::AudioProcessor& p, std::mt19937& rng) {
+        auto* processor = &p;
         const int outs = processor->getTotalNumOutputChannels();
         const int latency = processor->getLatencySamples();
         // Short signals at the high internal rates, so that the whole design stays quick.
@@ -261,8 +307,14 @@ TEST(ValidationSettings, EveryPairOfSettingsPlaysSafely)
         EXPECT_LE(loud.peak, 4.0f);
         EXPECT_EQ(played.allocations, 0);
         if (! s.power)
+        {
             // Bypassed: the input itself, held back by the latency while compensating.
             EXPECT_EQ(delayedDifference(played.output, noise, outs, s.compensate ? latency : 0), 0.0f);
+        }
+        else if (findElement(*processor)->getActiveOverSampler().getEffective().getFactor() == 1)
+        {
+            expectTransparent(played.output, noise, outs, s.mono);
+        }
 
         // The first half of the silence still carries the noise's tail through the filters and delay line.
         const auto quiet = playSignal(*processor, silence(*processor, length), blocks);
@@ -286,7 +338,7 @@ TEST(ValidationSettings, EveryPairOfSettingsPlaysSafely)
             EXPECT_EQ(stats.subnormal, 0);
             EXPECT_EQ(stats.nonFinite, 0);
         }
-    }
+    });
 }
 
 namespace
@@ -330,6 +382,23 @@ void expectImpulseAtLatency(juce::AudioProcessor& processor, double sampleRate, 
 }
 } // namespace
 
+// Without oversampling, every rate, block size, rendering mode, switch and layout, in pairs: the defaults
+// pass the input on.
+TEST(ValidationSettings, WithoutOversamplingThePairsAreTransparent)
+{
+    // The design's factors with ratio x1, minimum rate 20000 and power on only.
+    auto levels = designLevels;
+    levels[2] = levels[3] = levels[4] = levels[9] = 1;
+    forEachPair(levels, seedFor("ValidationSettings.WithoutOversamplingThePairsAreTransparent"),
+                [](const Settings& s, juce::AudioProcessor& processor, std::mt19937& rng) {
+        EXPECT_EQ(processor.getLatencySamples(), 0);
+        const auto noise = noiseSignal(processor, 3000, rng);
+        const auto played = playSignal(processor, noise, { s.blockSize });
+        expectTransparent(played.output, noise, processor.getTotalNumOutputChannels(), s.mono);
+        EXPECT_EQ(played.allocations, 0);
+    });
+}
+
 // Linear phase holds the signal back by exactly the latency the processor reports, at every ratio.
 TEST(ValidationLatency, ReportedLatencyIsTheMeasuredImpulseDelay)
 {
@@ -356,7 +425,8 @@ TEST(ValidationLatency, ReportedLatencyIsTheMeasuredImpulseDelay)
     {
         SCOPED_TRACE(s.describe());
         auto processor = createProcessor();
-        REQUIRE_COMPLETE(applySettings(*processor, s));
+        const auto missing = applySettings(*processor, s);
+        ASSERT_ALL_SET(missing);
         expectImpulseAtLatency(*processor, s.sampleRate, s.blockSize);
         // Back to real time (x1 for the offline cases), and prepared again at another rate without a release.
         processor->setNonRealtime(false);
@@ -377,8 +447,7 @@ TEST(ValidationAutomation, EveryHostParameterEvery32Samples)
         SCOPED_TRACE(s.describe());
         auto processor = createProcessor();
         const auto missing = applySettings(*processor, s);
-        if (c.ratio != 0)
-            REQUIRE_COMPLETE(missing);
+        ASSERT_ALL_SET(missing);
         const int outs = processor->getTotalNumOutputChannels();
         ProcessorPlayer player(*processor);
         juce::AudioBuffer<float> block(blockChannels(*processor), 32);
@@ -393,8 +462,9 @@ TEST(ValidationAutomation, EveryHostParameterEvery32Samples)
             worst.peak = std::max(worst.peak, stats.peak);
         }
         EXPECT_EQ(worst.nonFinite, 0);
-        // Make-up gain tops out at +50 dB.
-        EXPECT_LE(worst.peak, 0.5f * 400.0f);
+        // The compressor never amplifies beyond its make-up gain, at most +50 dB (316.2); the oversampling
+        // filters may overshoot on noise, by less than a factor 2.
+        EXPECT_LE(worst.peak, 0.5f * 316.3f * 2.0f);
 
         for (auto* p : processor->getParameters())
             p->setValueNotifyingHost(p->getDefaultValue());
@@ -445,6 +515,17 @@ TEST(ValidationAutomation, ParameterTextReadAndWrittenBack)
             p->setValueNotifyingHost(p->getValueForText(text));
             EXPECT_EQ(p->getText(p->getValue(), 1024), text) << "value " << v;
         }
+        // Texts no conversion knows, and values beyond the range, leave a value inside it.
+        for (const char* text : { "", "abc", "-", "1e400", "-1e400", "nan", "inf", "MMMMMMMMMMMMMMMMMMMMMMMM", "x64" })
+        {
+            const float v = p->getValueForText(text);
+            EXPECT_TRUE(v >= 0.0f && v <= 1.0f) << "\"" << text << "\" reads as " << v;
+        }
+        p->setValueNotifyingHost(1.5f);
+        EXPECT_EQ(p->getValue(), 1.0f);
+        p->setValueNotifyingHost(-0.5f);
+        EXPECT_EQ(p->getValue(), 0.0f);
+
         p->setValueNotifyingHost(d);
         EXPECT_FLOAT_EQ(p->getValue(), d);
     }
@@ -460,10 +541,6 @@ juce::MemoryBlock stateOfRandomProcessor(std::mt19937& rng, std::unique_ptr<juce
     return getState(*processor);
 }
 
-bool isStored(const juce::MemoryBlock& state)
-{
-    return state.getSize() > 8;
-}
 } // namespace
 
 TEST(ValidationState, SecondRoundTripGivesTheSameBytes)
@@ -471,11 +548,13 @@ TEST(ValidationState, SecondRoundTripGivesTheSameBytes)
     std::mt19937 rng(seedFor("ValidationState.SecondRoundTripGivesTheSameBytes"));
     std::unique_ptr<juce::AudioProcessor> first;
     const auto state1 = stateOfRandomProcessor(rng, first);
-    if (! isStored(state1))
-        GTEST_SKIP() << "not yet in the product: processor state";
+    ASSERT_GT(state1.getSize(), 8u);
 
+    // Restored while prepared, as a host does: the reported latency follows the restored oversampling.
     auto second = createProcessor();
+    prepare(*second, 44100.0, 512);
     second->setStateInformation(state1.getData(), (int) state1.getSize());
+    EXPECT_EQ(second->getLatencySamples(), findElement(*second)->getLatencySamples());
     EXPECT_EQ(hostParameterValues(*second), hostParameterValues(*first));
     EXPECT_EQ(storedSettings(*second), storedSettings(*first));
     const auto state2 = getState(*second);

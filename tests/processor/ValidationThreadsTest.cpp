@@ -39,8 +39,7 @@ TEST(ValidationThreads, HostParametersFromAnotherThreadWhileProcessing)
 {
     const auto seed = seedFor("ValidationThreads.HostParametersFromAnotherThreadWhileProcessing");
     auto processor = createProcessor();
-    if (processor->getParameters().isEmpty())
-        GTEST_SKIP() << "not yet in the product: host parameters";
+    ASSERT_FALSE(processor->getParameters().isEmpty());
     prepare(*processor, 48000.0, 512);
     ProcessorPlayer player(*processor);
     player.start(playerOptions(seed));
@@ -73,8 +72,7 @@ TEST(ValidationThreads, InterfaceEditsUnderTheLockWhileProcessing)
     prepare(*processor, 48000.0, 512);
     auto* frame = asFrame(*processor);
     auto* element = findElement(*processor);
-    if (element == nullptr)
-        GTEST_SKIP() << "not yet in the product: element";
+    ASSERT_NE(element, nullptr);
 
     ProcessorPlayer player(*processor);
     player.start(playerOptions(seed));
@@ -114,8 +112,7 @@ TEST(ValidationThreads, StateSetWhileProcessing)
         values[k] = hostParameterValues(*source);
         settings[k] = storedSettings(*source);
     }
-    if (states[0].getSize() <= 8)
-        GTEST_SKIP() << "not yet in the product: processor state";
+    ASSERT_GT(states[0].getSize(), 8u);
 
     auto processor = createProcessor();
     prepare(*processor, 48000.0, 512);
@@ -135,4 +132,5 @@ TEST(ValidationThreads, StateSetWhileProcessing)
     EXPECT_FALSE(processor->isSuspended());
     EXPECT_EQ(hostParameterValues(*processor), values[1]);
     EXPECT_EQ(storedSettings(*processor), settings[1]);
+    EXPECT_EQ(processor->getLatencySamples(), findElement(*processor)->getLatencySamples());
 }

@@ -13,19 +13,6 @@ juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
 
 namespace
 {
-// The product offers its element once it has one; until then the suite sees none.
-template <typename P>
-auto elementOf(P* product, int) -> decltype(product->getElement())
-{
-    return product->getElement();
-}
-
-template <typename P>
-MultiFXChainElement* elementOf(P*, long)
-{
-    return nullptr;
-}
-
 void setUnderFrameLock(juce::AudioProcessor& processor, Parameter& parameter, double value)
 {
     auto* frame = ValidationRig::asFrame(processor);
@@ -65,7 +52,7 @@ MultiFXChainElement* findElement(juce::AudioProcessor& processor)
 {
     auto* frame = asFrame(processor);
     auto* product = frame != nullptr ? frame->getMultiFxProduct() : nullptr;
-    return product != nullptr ? elementOf(product, 0) : nullptr;
+    return product != nullptr ? product->getElement() : nullptr;
 }
 
 juce::AudioProcessorParameter* findHostParameter(juce::AudioProcessor& processor, const juce::String& name)
