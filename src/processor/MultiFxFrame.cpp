@@ -23,12 +23,12 @@ void MultiFxFrame::updateDescriptions()
 
 void MultiFxFrame::prepareToPlay(double sampleRate, int maximumBlockSize)
 {
+    // The processing lock comes before the oversamplers' locks, as for every edit: preparing takes theirs and
+    // reports the latency under this one.
+    const juce::ScopedLock sl(lock);
     // Sized here so that the bypass copy never allocates on the audio thread.
-    {
-        const juce::ScopedLock sl(lock);
-        bypassBuffer.setSize(juce::jmax(1, getTotalNumInputChannels(), getTotalNumOutputChannels()),
-                             juce::jmax(1, maximumBlockSize));
-    }
+    bypassBuffer.setSize(juce::jmax(1, getTotalNumInputChannels(), getTotalNumOutputChannels()),
+                         juce::jmax(1, maximumBlockSize));
     ZOLTFrame::prepareToPlay(sampleRate, maximumBlockSize);
     if (auto* p = multiFxProduct.get())
         if (auto* element = p->getElement())
@@ -73,6 +73,9 @@ void MultiFxFrame::processBlock(juce::AudioSampleBuffer& buffer, juce::MidiBuffe
 void MultiFxFrame::setNonRealtime(bool isNonRealtime) noexcept
 {
     ZOLTFrame::setNonRealtime(isNonRealtime);
+    // Hosts switch from any thread: the switch rebuilds the filters that a block runs through, and it takes
+    // the oversamplers' locks after this one, in the order every edit takes them.
+    const juce::ScopedLock sl(lock);
     if (auto* p = multiFxProduct.get())
         if (auto* element = p->getElement())
             element->setNonRealtime(isNonRealtime);

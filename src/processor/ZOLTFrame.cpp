@@ -175,18 +175,23 @@ void ZOLTFrame::setStateFromXml(const juce::XmlElement& state)
     setId(juce::Uuid(state.getStringAttribute("instanceid", getIdText())));
 
     suspendProcessing(true);
-    if (auto* first = state.getFirstChildElement())
-        getKeyMappings()->restoreFromXml(*first);
-    if (product != nullptr)
     {
-        if (auto* list = product->getPresetList())
+        // Under the processing lock, like every edit: the oversamplers it changes take their own locks after
+        // this one and report the new latency under it again, so no thread takes the two the other way round.
+        const juce::ScopedLock sl(lock);
+        if (auto* first = state.getFirstChildElement())
+            getKeyMappings()->restoreFromXml(*first);
+        if (product != nullptr)
         {
-            list->loadFromParent(state, XmlAble::wholeState, nullptr);
-        }
-        else
-        {
-            pluginParameters.loadFromParent(state, XmlAble::wholeState, nullptr);
-            product->readFromXml(state, XmlAble::wholeState, nullptr);
+            if (auto* list = product->getPresetList())
+            {
+                list->loadFromParent(state, XmlAble::wholeState, nullptr);
+            }
+            else
+            {
+                pluginParameters.loadFromParent(state, XmlAble::wholeState, nullptr);
+                product->readFromXml(state, XmlAble::wholeState, nullptr);
+            }
         }
     }
     suspendProcessing(false);

@@ -77,6 +77,23 @@ TEST(ValidationThreads, InterfaceEditsUnderTheLockWhileProcessing)
     ProcessorPlayer player(*processor);
     player.start(playerOptions(seed));
     ASSERT_TRUE(player.waitForMoreBlocks(8));
+    // Meanwhile a host switches between real-time and offline rendering from its own thread; offline has
+    // settings of its own.
+    {
+        auto& offline = element->getOfflineOverSampler();
+        const juce::ScopedLock sl(frame->getLock());
+        offline.getSyncParameter().setValue(nullptr, {}, true, 0.0);
+        offline.getRatioParameter().setValue(nullptr, {}, true, 3.0);
+    }
+    std::atomic<bool> editsDone { false };
+    std::thread host([&] {
+        for (int i = 0; ! editsDone.load(); ++i)
+        {
+            processor->setNonRealtime(i % 2 == 0);
+            player.waitForMoreBlocks(1);
+        }
+        processor->setNonRealtime(false);
+    });
     std::mt19937 rng(seed + 1);
     auto& rt = element->getRealtimeOverSampler();
     // The interface edits on the message thread under the processing lock, as its controls do.
@@ -90,10 +107,13 @@ TEST(ValidationThreads, InterfaceEditsUnderTheLockWhileProcessing)
             frame->power.setValue(nullptr, {}, true, (double) (rng() % 2));
             frame->compensate.setValue(nullptr, {}, true, (double) (rng() % 2));
         }
-        ASSERT_TRUE(player.waitForMoreBlocks(2));
+        EXPECT_TRUE(player.waitForMoreBlocks(2));
     }
+    editsDone = true;
+    host.join();
     player.stop();
     expectCleanPlay(player);
+    EXPECT_EQ(processor->getLatencySamples(), element->getLatencySamples());
 }
 
 TEST(ValidationThreads, StateSetWhileProcessing)
