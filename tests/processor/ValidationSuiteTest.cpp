@@ -24,9 +24,10 @@ const std::vector<int> designLevels { 7, 4, 7, 2, 3, 3, 2, 2, 2, 2, 2, 4 };
 const double standardRates[] = { 22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0, 384000.0 };
 const int blockSizes[] = { 1, 7, 32, 64, 511, 512, 1024, 4096, 8192 };
 
-// The strip's noise floor: its noise source adds up to 10^(-80/20) to every sample; the oversampling filters
-// may spread that a little.
-constexpr float noiseFloorPeak = 2.0e-4f;
+// The strip's noise floor: its noise source adds between 0 and 10^(-80/20) to every sample; the oversampling
+// filters' ripple may lift single samples a little above that.
+constexpr double noiseGain = 1.0e-4;
+constexpr float noiseFloorPeak = 1.5e-4f;
 // With the defaults the strip passes its input on (gain 1, near-linear saturation) plus the noise floor.
 constexpr float defaultTransparency = 2.5e-4f;
 
@@ -323,7 +324,9 @@ TEST(ValidationSettings, EveryPairOfSettingsPlaysSafely)
         if (s.power)
         {
             EXPECT_LE(floor.peak, noiseFloorPeak);
-            EXPECT_GT(floor.rms(), 1.0e-6) << "no noise floor";
+            // The noise lies in [0, nG): its level is about half of nG, whatever the filters.
+            EXPECT_GT(floor.rms(), 0.3 * noiseGain) << "no noise floor";
+            EXPECT_LT(floor.rms(), 0.75 * noiseGain);
         }
         else
         {
