@@ -154,3 +154,37 @@ TEST(ValidationThreads, StateSetWhileProcessing)
     EXPECT_EQ(storedSettings(*processor), settings[1]);
     EXPECT_EQ(processor->getLatencySamples(), findElement(*processor)->getLatencySamples());
 }
+
+// Hosts save the state from a thread of their own while the audio runs and host automation moves the
+// parameters.
+TEST(ValidationThreads, StateSavedFromAnotherThreadWhileProcessing)
+{
+    const auto seed = seedFor("ValidationThreads.StateSavedFromAnotherThreadWhileProcessing");
+    auto processor = createProcessor();
+    prepare(*processor, 48000.0, 512);
+    ProcessorPlayer player(*processor);
+    player.start(playerOptions(seed));
+    ASSERT_TRUE(player.waitForMoreBlocks(8));
+
+    std::atomic<bool> done { false };
+    std::atomic<long long> saved { 0 };
+    std::thread host([&] {
+        while (! done.load())
+        {
+            juce::MemoryBlock block;
+            processor->getStateInformation(block);
+            saved += block.getSize() > 8 ? 1 : 0;
+        }
+    });
+    std::mt19937 rng(seed + 1);
+    for (int i = 0; i < 300; ++i)
+    {
+        randomiseHostParameters(*processor, rng);
+        EXPECT_TRUE(player.waitForMoreBlocks(1));
+    }
+    done = true;
+    host.join();
+    player.stop();
+    expectCleanPlay(player);
+    EXPECT_GT(saved.load(), 0);
+}
