@@ -1,10 +1,25 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 // One JUCE GUI initialiser for the whole run: the test thread is the message thread.
+// The run gets a HOME of its own, so that no test reads the user's saved default state or settings, or
+// writes into them; tests that need particular folders set their own on top of it.
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    juce::ScopedJuceInitialiser_GUI juce;
-    return RUN_ALL_TESTS();
+    auto home = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                    .getChildFile("halvork-tests-home-" + juce::Uuid().toString());
+    home.createDirectory();
+    setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+
+    int result = 0;
+    {
+        juce::ScopedJuceInitialiser_GUI juce;
+        result = RUN_ALL_TESTS();
+    }
+    home.deleteRecursively();
+    return result;
 }
