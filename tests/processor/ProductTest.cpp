@@ -6,23 +6,17 @@
 #include "Product.h"
 #include "StatusBar.h"
 #include "Translate.h"
+#include "processor/ProductTestTools.h"
 #include "support/TemporaryDataFolders.h"
 
 namespace
 {
 // A product with nothing but the base's behaviour, and the overwrite question answered by the test.
-struct PlainProduct : Product
+struct PlainProduct : producttest::Answering<Product>
 {
-    explicit PlainProduct(ZOLTFrame* f) : Product(f, "Plainvork") {}
+    explicit PlainProduct(ZOLTFrame* f) : Answering(f, "Plainvork") {}
     void prepareToPlay(double, int) override {}
     void releaseResources() override {}
-    bool confirmOverwriteDefault() override
-    {
-        ++questions;
-        return answer;
-    }
-    int questions = 0;
-    bool answer = true;
 };
 
 struct PlainRig

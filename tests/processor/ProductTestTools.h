@@ -51,11 +51,12 @@ public:
     }
 };
 
-// The product with the overwrite question answered by the test.
-class AnsweringProduct : public MultiFxProduct
+// A product whose overwrite question the test answers, counting how often it is asked.
+template <class ProductClass>
+class Answering : public ProductClass
 {
 public:
-    AnsweringProduct(MultiFxFrame* frame, XmlAbleFactory* factory) : MultiFxProduct(frame, factory) {}
+    using ProductClass::ProductClass;
     bool confirmOverwriteDefault() override
     {
         ++questions;
@@ -64,6 +65,8 @@ public:
     int questions = 0;
     bool answer = true;
 };
+
+using AnsweringProduct = Answering<MultiFxProduct>;
 
 // A frame with the test product, built the way the plug-in entry builds the real one.
 struct ProductRig
