@@ -1,5 +1,10 @@
 #include "ZOLTFrameGUI.h"
 
+#include "PimseyLook.h"
 #include "ZOLTFrame.h"
 
-ZOLTFrameGUI::ZOLTFrameGUI(ZOLTFrame& frame) : juce::GenericAudioProcessorEditor(frame) {}
+ZOLTFrameGUI::ZOLTFrameGUI(ZOLTFrame& frame) : juce::GenericAudioProcessorEditor(frame)
+{
+    // Every JUCE widget of the program, the shell's window and menus included, is drawn by the one look.
+    juce::LookAndFeel::setDefaultLookAndFeel(PimseyLook::getInstance());
+}
