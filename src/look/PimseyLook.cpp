@@ -483,6 +483,20 @@ juce::Button* PimseyLook::createDocumentWindowButton(int buttonType)
     return button;
 }
 
+void PimseyLook::positionDocumentWindowButtons(juce::DocumentWindow& window, int titleBarX, int titleBarY,
+                                               int titleBarW, int titleBarH, juce::Button* minimiseButton,
+                                               juce::Button* maximiseButton, juce::Button* closeButton,
+                                               bool positionTitleBarButtonsOnLeft)
+{
+    juce::LookAndFeel_V2::positionDocumentWindowButtons(window, titleBarX, titleBarY, titleBarW, titleBarH,
+                                                        minimiseButton, maximiseButton, closeButton,
+                                                        positionTitleBarButtonsOnLeft);
+    // JUCE makes them taller than wide, which would turn their text ("-" would read as "|"): square them.
+    for (auto* button : { minimiseButton, maximiseButton, closeButton })
+        if (button != nullptr)
+            button->setBounds(button->getBounds().withSizeKeepingCentre(button->getWidth(), button->getWidth()));
+}
+
 //==============================================================================
 void PimseyLook::drawStretchableLayoutResizerBar(juce::Graphics& g, int w, int h, bool, bool isMouseOver,
                                                  bool isMouseDragging)
