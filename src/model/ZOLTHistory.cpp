@@ -13,11 +13,32 @@ ZOLTHistory::~ZOLTHistory()
     trash.reset();
 }
 
+namespace
+{
+struct NoChange : juce::UndoableAction
+{
+    bool perform() override { return true; }
+    bool undo() override { return true; }
+};
+}
+
 void ZOLTHistory::clear()
 {
-    // The undo manager keeps discarded redo steps aside; undoCurrentTransactionOnly never brings them back,
-    // so after this there is nothing left to undo or redo.
     clearUndoHistory();
+    // With nothing recorded this is the name the next edit's transaction would take.
+    const auto pendingName = getCurrentTransactionName();
+    // The undo manager keeps redo steps that a new edit discarded aside, and its own
+    // undoCurrentTransactionOnly puts them back; clearUndoHistory leaves them there. Undoing a step that
+    // changes nothing through that call is the only way to empty that store; the step then goes with the
+    // rest, so nothing is left to undo or redo through any entry point.
+    if (! isPerformingUndoRedo())
+    {
+        beginNewTransaction();
+        if (perform(new NoChange()))
+            juce::UndoManager::undoCurrentTransactionOnly();
+        clearUndoHistory();
+    }
+    beginNewTransaction(pendingName);
     trash->deleteAllQuietly();
 }
 

@@ -39,6 +39,20 @@ struct MovingAction : juce::UndoableAction
     List* target;
     ZOLTHistory* history;
 };
+
+// Two edits, the second undone and then discarded by a third edit (the undo manager keeps it aside), then
+// a clear.
+void editDiscardRedoAndClear(SimpleParameter& p, ZOLTHistory& history)
+{
+    history.beginNewTransaction("one");
+    p.setValue(&history, {}, true, 0.1);
+    history.beginNewTransaction("two");
+    p.setValue(&history, {}, true, 0.2);
+    history.undo();
+    history.beginNewTransaction("three");
+    p.setValue(&history, {}, true, 0.3);
+    history.clear();
+}
 } // namespace
 
 TEST(ZOLTHistory, LimitsAndLock)
@@ -93,15 +107,7 @@ TEST(ZOLTHistory, ClearLeavesNothingToRedoEvenFromDiscardedSteps)
 {
     SimpleParameter p("p", 0, 1, 0);
     ZOLTHistory history;
-    history.beginNewTransaction("one");
-    p.setValue(&history, {}, true, 0.1);
-    history.beginNewTransaction("two");
-    p.setValue(&history, {}, true, 0.2);
-    history.undo();
-    // A new edit discards the redo step "two" (the undo manager keeps it aside).
-    history.beginNewTransaction("three");
-    p.setValue(&history, {}, true, 0.3);
-    history.clear();
+    editDiscardRedoAndClear(p, history);
     EXPECT_FALSE(history.canUndo());
     EXPECT_FALSE(history.canRedo());
     EXPECT_FALSE(history.undoCurrentTransactionOnly());
@@ -112,6 +118,27 @@ TEST(ZOLTHistory, ClearLeavesNothingToRedoEvenFromDiscardedSteps)
     EXPECT_DOUBLE_EQ(p.getValue(), 0.3);
     EXPECT_EQ(history.getRedoDescription(), "four");
     EXPECT_FALSE(history.canUndo());
+}
+
+TEST(ZOLTHistory, ClearLeavesNothingForTheUndoManagersOwnEntryPoints)
+{
+    SimpleParameter p("p", 0, 1, 0);
+    ZOLTHistory history;
+    juce::UndoManager& manager = history;
+    editDiscardRedoAndClear(p, history);
+    EXPECT_FALSE(manager.undoCurrentTransactionOnly());
+    EXPECT_FALSE(manager.canUndo());
+    EXPECT_FALSE(manager.canRedo());
+
+    // Undoing the first edit after the clear through the base class must not bring back "two".
+    history.beginNewTransaction("four");
+    p.setValue(&history, {}, true, 0.4);
+    EXPECT_TRUE(manager.undoCurrentTransactionOnly());
+    EXPECT_DOUBLE_EQ(p.getValue(), 0.3);
+    EXPECT_FALSE(manager.canRedo()) << manager.getRedoDescription().toStdString();
+    EXPECT_FALSE(manager.redo());
+    EXPECT_DOUBLE_EQ(p.getValue(), 0.3);
+    EXPECT_FALSE(manager.canUndo());
 }
 
 TEST(ZOLTHistory, ClearingAnEmptyTrashOnlyClearsTheUndoHistory)
