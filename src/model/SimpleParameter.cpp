@@ -28,16 +28,19 @@ float SimpleParameter::deriveValue(double newValue)
 
 double SimpleParameter::getStepSize(const juce::ModifierKeys& modifiers, bool wheel)
 {
+    // Counts come from stored files: one below a step over the whole range (negative, tiny, not finite)
+    // would make a single pixel jump past the end of the range, so it is kept but not used.
+    const auto usable = [](double count) { return std::isfinite(count) && count >= 1.0; };
     const int flags = modifiers.getRawFlags();
     auto& table = wheel ? wheelSteps : dragSteps;
-    if (const double own = table[flags]; own != 0.0)
+    if (const double own = table[flags]; usable(own))
         return 1.0 / own;
 
     double count = 500.0;
     if (wheel)
     {
         count = wheelSteps[0];
-        if (count == 0.0)
+        if (! usable(count))
         {
             count = getRangeLength();
             if (count <= 2.0)
@@ -77,7 +80,11 @@ void SimpleParameter::writeCompactXml(juce::XmlElement& parent, int mode, const 
     {
         auto* step = parent.createNewChildElement("stepsize");
         step->setAttribute("flags", it.getKey());
-        step->setAttribute("value", it.getValue());
+        // Written back as it was read; a NaN is written as its name.
+        if (const double steps = it.getValue(); std::isnan(steps))
+            step->setAttribute("value", "nan");
+        else
+            step->setAttribute("value", steps);
     }
 }
 
@@ -87,10 +94,7 @@ void SimpleParameter::readCompactXml(const juce::XmlElement& element, int mode, 
     Parameter::readCompactXml(element, mode, history, nameSuffix);
     // The step elements sit beside the parameters' own, so every parameter read from this parent takes them,
     // a locked one too.
+    // Every count is kept, so that writing gives back what was read; getStepSize decides what it uses.
     for (auto* step : element.getChildWithTagNameIterator("stepsize"))
-    {
-        const double steps = step->getDoubleAttribute("value", 0.0);
-        if (std::isfinite(steps))
-            dragSteps.set(step->getIntAttribute("flags", 0), steps);
-    }
+        dragSteps.set(step->getIntAttribute("flags", 0), step->getDoubleAttribute("value", 0.0));
 }

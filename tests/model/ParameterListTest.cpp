@@ -281,6 +281,45 @@ TEST(ParameterList, StepElementsGoToEveryParameterReadFromTheSameParent)
     }
 }
 
+TEST(ParameterList, StoredStepCountsAreKeptButOnlyUsableOnesAreUsed)
+{
+    using MK = juce::ModifierKeys;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        const char* stored;
+        double read;
+        bool used;
+    };
+    const Case cases[] = {
+        { "250", 250.0, true },     { "1", 1.0, true },         { "1e300", 1e300, true },
+        { "-1", -1.0, false },      { "1e-300", 1e-300, false }, { "0.5", 0.5, false },
+        { "0", 0.0, false },        { "inf", HUGE_VAL, false },  { "-inf", -HUGE_VAL, false },
+        { "nan", nan, false },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.stored);
+        SimpleParameter p("a", 0.0, 10.0, 1.0);
+        p.readCompactXml(*parse(juce::String("<s><parameter name='a' value='2'/><stepsize flags='1' value='")
+                                + c.stored + "'/></s>"),
+                         XmlAble::wholeState, nullptr, {});
+        // Shift is held: the default is ten times finer than 1/500.
+        EXPECT_DOUBLE_EQ(p.getStepSize(MK(MK::shiftModifier), false), c.used ? 1.0 / c.read : 1.0 / 5000);
+
+        juce::XmlElement parent("s");
+        p.writeCompactXml(parent, XmlAble::wholeState, {});
+        auto* step = parent.getChildByName("stepsize");
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->getIntAttribute("flags"), 1);
+        const double written = step->getStringAttribute("value").getDoubleValue();
+        if (std::isnan(c.read))
+            EXPECT_TRUE(std::isnan(written));
+        else
+            EXPECT_EQ(written, c.read);
+    }
+}
+
 TEST(ParameterList, KeysAndOrder)
 {
     ParameterList list;
