@@ -53,9 +53,9 @@ void BiquadFrequencyParameter::setFrequencyRange(double minHz, double maxHz)
     deriveValue(getValue());
 }
 
-juce::String BiquadFrequencyParameter::valueToText(Parameter*)
+juce::String BiquadFrequencyParameter::valueToText(Parameter*, double v)
 {
-    return juce::String(getFrequency(), 2) + "hz";
+    return juce::String(frequencyOf(v), 2) + "hz";
 }
 
 double BiquadFrequencyParameter::textToValue(Parameter*, const juce::String& text)

@@ -16,7 +16,7 @@ public:
     // Without a rate the previous w0 stays.
     float deriveValue(double newValue) override;
     // "1000.00hz".
-    juce::String valueToText(Parameter* parameter) override;
+    juce::String valueToText(Parameter* parameter, double value) override;
     // A frequency in Hz, "hz" suffix or not; a text that is no frequency keeps the current value.
     double textToValue(Parameter* parameter, const juce::String& text) override;
     void writeCompactXml(juce::XmlElement& parent, int mode, const juce::String& nameSuffix) override;

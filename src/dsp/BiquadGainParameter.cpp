@@ -21,9 +21,9 @@ bool BiquadGainParameter::isStorableValue(double v)
     return std::isfinite(v) && std::isfinite(v * maxGainDb);
 }
 
-juce::String BiquadGainParameter::valueToText(Parameter*)
+juce::String BiquadGainParameter::valueToText(Parameter*, double v)
 {
-    return juce::String(getGainDb(), 2) + "db";
+    return juce::String(v * maxGainDb, 2) + "db";
 }
 
 double BiquadGainParameter::textToValue(Parameter* parameter, const juce::String& text)

@@ -15,7 +15,7 @@ public:
     float deriveValue(double newValue) override;
     bool isStorableValue(double v) override;
     // "7.50db" for 0.5.
-    juce::String valueToText(Parameter* parameter) override;
+    juce::String valueToText(Parameter* parameter, double value) override;
     // A level in dB, turned into the fraction.
     double textToValue(Parameter* parameter, const juce::String& text) override;
     // Remembers the sign of the gesture (-1 with Alt on a negative gain); nothing reads it.

@@ -17,9 +17,9 @@ float BiquadWidthParameter::deriveValue(double newValue)
     return q;
 }
 
-juce::String BiquadWidthParameter::valueToText(Parameter*)
+juce::String BiquadWidthParameter::valueToText(Parameter*, double v)
 {
-    return juce::String(getQ(), 2);
+    return juce::String(qOf(v), 2);
 }
 
 double BiquadWidthParameter::textToValue(Parameter*, const juce::String& text)

@@ -10,10 +10,11 @@ public:
     ~BiquadWidthParameter() override = default;
 
     float deriveValue(double newValue) override;
-    juce::String valueToText(Parameter* parameter) override;
+    juce::String valueToText(Parameter* parameter, double value) override;
     // value = -log10(Q), with Q held to 0.01..100.
     double textToValue(Parameter* parameter, const juce::String& text) override;
     juce::String getOwnerName() override;
 
-    double getQ() const { return std::pow(0.1, getValue()); }
+    double getQ() const { return qOf(getValue()); }
+    static double qOf(double v) { return std::pow(0.1, v); }
 };

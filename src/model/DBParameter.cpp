@@ -30,9 +30,9 @@ void DBParameter::setFromDrag(double delta, double step)
     SimpleParameter::setFromDrag(delta, step);
 }
 
-juce::String DBParameter::valueToText(Parameter* parameter)
+juce::String DBParameter::valueToText(Parameter*, double v)
 {
-    return juce::String(parameter->getValue(), 2) + "db";
+    return juce::String(v, 2) + "db";
 }
 
 double DBParameter::textToValue(Parameter*, const juce::String& text)

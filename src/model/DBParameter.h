@@ -16,7 +16,7 @@ public:
     void setFromDrag(double delta, double step) override;
 
     // -6 reads "-6.00db".
-    juce::String valueToText(Parameter* parameter) override;
+    juce::String valueToText(Parameter* parameter, double value) override;
     // The leading number, so "-6db" and "-6 dB" both read -6.
     double textToValue(Parameter* parameter, const juce::String& text) override;
 

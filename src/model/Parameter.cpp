@@ -50,21 +50,29 @@ void Parameter::readFromXml(const juce::XmlElement& element, int mode, ZOLTHisto
 
 juce::String Parameter::getText()
 {
-    const auto converted = [this] {
+    return getTextForValue(getValue());
+}
+
+juce::String Parameter::getTextForValue(double v)
+{
+    const int n = options.size();
+    if (n > 0)
+        v = std::nearbyint(v);
+
+    const auto converted = [this, v] {
         if (auto* converter = getTextConverter())
-            return converter->valueToText(this);
-        return juce::String(getValue(), 3);
+            return converter->valueToText(this, v);
+        return juce::String(v, 3);
     };
 
-    const int n = options.size();
     if (n == 0 || optionsAsValue)
         return converted();
 
     if (n == 2)
-        return isCurrent(*options[0]) ? options[0]->getName() : options[1]->getName();
+        return matches(*options[0], v) ? options[0]->getName() : options[1]->getName();
 
     for (int i = n; --i >= 0;)
-        if (isCurrent(*options[i]))
+        if (matches(*options[i], v))
             return options[i]->getName();
     return converted();
 }
@@ -220,14 +228,15 @@ void Parameter::removeParameterListener(ParameterListener* listener)
 ParameterOption* Parameter::getCurrentOption()
 {
     for (auto* o : options)
-        if (isCurrent(*o))
+        if (matches(*o, getValue()))
             return o;
     return nullptr;
 }
 
-bool Parameter::isCurrent(const ParameterOption& option) const
+bool Parameter::matches(const ParameterOption& option, double v) const
 {
-    return option.getValue() == getValue() || (option.getData() != nullptr && option.getData() == selectedOptionData);
+    return option.getValue() == v
+        || (v == getValue() && option.getData() != nullptr && option.getData() == selectedOptionData);
 }
 
 void Parameter::setIconName(const juce::String& newIconName)

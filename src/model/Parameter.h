@@ -42,6 +42,9 @@ public:
 
     // The text a control shows for the current value: an option's name, else the converter's text.
     virtual juce::String getText();
+    // The text the parameter would show if it held the value (rounded to a whole number, as a value is
+    // when the parameter has options); the parameter is not changed.
+    juce::String getTextForValue(double value);
 
     // The compact form: an element "parameter" with "name" (plus the suffix) and "value", used by lists
     // and by owners that store single parameters.
@@ -62,7 +65,8 @@ public:
     // A new slider for this parameter; the caller owns it.
     std::unique_ptr<juce::Component> createComponent() override;
 
-    juce::String valueToText(Parameter* parameter) override { return ParameterTextConverter::valueToText(parameter); }
+    using ParameterTextConverter::valueToText;
+    juce::String valueToText(Parameter* parameter, double v) override { return ParameterTextConverter::valueToText(parameter, v); }
     juce::String getLabelText(Parameter* parameter) override { return ParameterTextConverter::getLabelText(parameter); }
 
     virtual double getMinimum() { return 0.0; }
@@ -171,7 +175,9 @@ protected:
     double snapshotNormalised = 0.0;
 
 private:
-    bool isCurrent(const ParameterOption& option) const;
+    // Whether the option is the one shown for the value: its value, or, for the value held, its data is
+    // the picked data.
+    bool matches(const ParameterOption& option, double value) const;
 
     // No range of the system holds this, so the first assignment of the default always counts as a change.
     static constexpr double unsetValue = 345236256.12325346;

@@ -4,7 +4,12 @@
 
 juce::String ParameterTextConverter::valueToText(Parameter* parameter)
 {
-    return parameter != nullptr ? juce::String(parameter->getValue(), 2) : juce::String();
+    return parameter != nullptr ? valueToText(parameter, parameter->getValue()) : juce::String();
+}
+
+juce::String ParameterTextConverter::valueToText(Parameter*, double value)
+{
+    return juce::String(value, 2);
 }
 
 juce::String ParameterTextConverter::getLabelText(Parameter* parameter)

@@ -8,8 +8,11 @@ class Parameter;
 class ParameterTextConverter
 {
 public:
-    // The value with 2 decimals.
-    virtual juce::String valueToText(Parameter* parameter);
+    // The parameter's current value as text.
+    juce::String valueToText(Parameter* parameter);
+    // The given value of the parameter as text (the value need not be the one it holds): by default the
+    // value with 2 decimals.
+    virtual juce::String valueToText(Parameter* parameter, double value);
     // The parameter's title.
     virtual juce::String getLabelText(Parameter* parameter);
     virtual ~ParameterTextConverter() = default;

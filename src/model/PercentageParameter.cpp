@@ -11,9 +11,9 @@ PercentageParameter::PercentageParameter(const juce::String& parameterName, doub
     setWheelStep(0, 10.0);
 }
 
-juce::String PercentageParameter::valueToText(Parameter* parameter)
+juce::String PercentageParameter::valueToText(Parameter*, double v)
 {
-    return juce::String(parameter->getValue() * 100.0, 2) + "%";
+    return juce::String(v * 100.0, 2) + "%";
 }
 
 double PercentageParameter::textToValue(Parameter* parameter, const juce::String& text)

@@ -13,7 +13,7 @@ public:
     ~PercentageParameter() override = default;
 
     // 0.5 reads "50.00%".
-    juce::String valueToText(Parameter* parameter) override;
+    juce::String valueToText(Parameter* parameter, double value) override;
     // "40 %" and "40" read 0.4; a text without a number keeps the current value.
     double textToValue(Parameter* parameter, const juce::String& text) override;
 

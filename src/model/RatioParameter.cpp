@@ -8,9 +8,9 @@ RatioParameter::RatioParameter(const juce::String& parameterName, double default
     setWheelStep(0, 10.0);
 }
 
-juce::String RatioParameter::valueToText(Parameter* parameter)
+juce::String RatioParameter::valueToText(Parameter*, double v)
 {
-    return juce::String(1.0 / (1.0 - parameter->getValue()), 2) + ":1";
+    return juce::String(1.0 / (1.0 - v), 2) + ":1";
 }
 
 double RatioParameter::textToValue(Parameter* parameter, const juce::String& text)

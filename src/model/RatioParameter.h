@@ -12,7 +12,7 @@ public:
     ~RatioParameter() override = default;
 
     // 0.75 reads "4.00:1"; the maximum reads "inf:1".
-    juce::String valueToText(Parameter* parameter) override;
+    juce::String valueToText(Parameter* parameter, double value) override;
     // "4:1" and "4" read 0.75; a text without a number keeps the current value.
     double textToValue(Parameter* parameter, const juce::String& text) override;
 

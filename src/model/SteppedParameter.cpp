@@ -13,9 +13,9 @@ SteppedParameter::SteppedParameter(const juce::String& parameterName, int minimu
         addOption(new ParameterOption(roman ? toRoman(i) : juce::String(i), nullptr, nullptr, i));
 }
 
-juce::String SteppedParameter::valueToText(Parameter* parameter)
+juce::String SteppedParameter::valueToText(Parameter*, double v)
 {
-    return toRoman(parameter->getValue());
+    return toRoman(v);
 }
 
 double SteppedParameter::textToValue(Parameter*, const juce::String& text)

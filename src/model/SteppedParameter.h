@@ -12,7 +12,7 @@ public:
     ~SteppedParameter() override = default;
 
     // The Roman numeral of the value truncated toward zero.
-    juce::String valueToText(Parameter* parameter) override;
+    juce::String valueToText(Parameter* parameter, double value) override;
     // A Roman numeral, else the text's leading integer: "III", "iii" and "3" all read 3.
     double textToValue(Parameter* parameter, const juce::String& text) override;
 

@@ -30,11 +30,15 @@ juce::String HostParameter::getName(int maximumStringLength) const
     return p != nullptr ? p->getTitle().substring(0, maximumStringLength) : juce::String();
 }
 
-juce::String HostParameter::getText(float, int maximumStringLength) const
+juce::String HostParameter::getText(float normalisedValue, int maximumStringLength) const
 {
-    // The parameter converts its own current value; hosts ask for the text of the current value.
+    // Hosts ask for the texts of values the parameter does not hold (automation lanes, value lists).
     auto* p = parameter.get();
-    return p != nullptr ? p->getText().substring(0, maximumStringLength) : juce::String();
+    if (p == nullptr)
+        return {};
+    const double lo = p->getMinimum(), hi = p->getMaximum();
+    const double value = juce::jlimit(juce::jmin(lo, hi), juce::jmax(lo, hi), lo + (double) normalisedValue * (hi - lo));
+    return p->getTextForValue(value).substring(0, maximumStringLength);
 }
 
 float HostParameter::getValueForText(const juce::String& text) const
