@@ -218,8 +218,8 @@ Preset* PresetListBase::loadMenuChoice(int chosenId, const juce::Array<juce::Fil
         return nullptr;
     // The file may have changed since the menu was made: anything that is no longer a preset of this list
     // leaves the state as it is.
-    auto preset = createPresetFromFile(files.getReference(chosenId - 1));
-    if (preset == nullptr || ! belongsToList(*preset))
+    auto preset = readListedPreset(files.getReference(chosenId - 1));
+    if (preset == nullptr)
         return nullptr;
     sendChangeMessage();
     if (history != nullptr)
@@ -275,7 +275,9 @@ Preset* PresetListBase::saveToFile(const juce::File& chosenFile)
 
 Preset* PresetListBase::applyPreset(std::unique_ptr<Preset> preset, ZOLTHistory* history, int mode)
 {
-    if (preset == nullptr)
+    // A preset read from a file that is not one of this list (unreadable, missing, of another type) is
+    // refused: its empty element must not become current nor its file the last file.
+    if (preset == nullptr || (preset->getFile() != juce::File() && ! belongsToList(*preset)))
         return nullptr;
     lastFile = preset->getFile();
     unchangedState = -1;
@@ -331,13 +333,23 @@ juce::File PresetListBase::getPreviousFile()
 void PresetListBase::loadNextPreset(ZOLTHistory* history)
 {
     if (hasNextFile())
-        applyPreset(createPresetFromFile(getNextFile()), history, XmlAble::presetMode);
+        if (auto preset = readListedPreset(getNextFile()))
+            applyPreset(std::move(preset), history, XmlAble::presetMode);
 }
 
 void PresetListBase::loadPreviousPreset(ZOLTHistory* history)
 {
     if (hasPreviousFile())
-        applyPreset(createPresetFromFile(getPreviousFile()), history, XmlAble::presetMode);
+        if (auto preset = readListedPreset(getPreviousFile()))
+            applyPreset(std::move(preset), history, XmlAble::presetMode);
+}
+
+std::unique_ptr<Preset> PresetListBase::readListedPreset(const juce::File& file)
+{
+    auto preset = createPresetFromFile(file);
+    if (preset == nullptr || ! belongsToList(*preset))
+        return nullptr;
+    return preset;
 }
 
 bool PresetListBase::isUnchanged()
@@ -536,9 +548,9 @@ bool PresetListBase::UndoablePresetChange::perform()
 {
     if (list == nullptr)
         return false;
-    auto preset = list->createPresetFromFile(file);
     // A file that is not (or no longer) a preset of this list changes nothing and leaves no undo step.
-    if (preset == nullptr || ! list->belongsToList(*preset))
+    auto preset = list->readListedPreset(file);
+    if (preset == nullptr)
         return false;
     list->applyPreset(std::move(preset), nullptr, XmlAble::presetMode);
     return true;

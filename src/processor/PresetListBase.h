@@ -123,6 +123,8 @@ protected:
 
 private:
     bool belongsToList(const Preset& preset) const;
+    // The preset of a file, or null when the file is not (or no longer) a preset of this list.
+    std::unique_ptr<Preset> readListedPreset(const juce::File& file);
     std::unique_ptr<juce::XmlElement> readPresetRoot(const juce::File& file) const;
     bool rootIsOfThisType(const juce::XmlElement& root) const;
     // A stored last file, taken only when it lies in one of the list's folders.

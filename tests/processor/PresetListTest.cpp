@@ -357,6 +357,64 @@ TEST_F(PresetListTest, SteppingFollowsTheMenuOrder)
     EXPECT_EQ(list->getPreviousFile(), juce::File());
 }
 
+TEST_F(PresetListTest, ARefusedFileChangesNothing)
+{
+    // Stands for a file that changes between the listing and the read.
+    struct SpoilingList : TestList
+    {
+        std::unique_ptr<Preset> createPresetFromFile(const juce::File& file) override
+        {
+            if (file == spoiled)
+                file.replaceWithText("<preset type=\"Other\" value=\"9\"/>");
+            return TestList::createPresetFromFile(file);
+        }
+        juce::File spoiled;
+    } spoiling;
+    spoiling.addListener(&state);
+    spoiling.setPresetSource(&state);
+    for (int i = 0; i < 3; ++i)
+        writePreset(user(), "u" + juce::String(i) + ".xml", 2.0, "two");
+    const auto files = spoiling.getAllPresetFiles();
+    ASSERT_EQ(files.size(), 3);
+    // Stepping from the middle file meets a spoiled file either way.
+    const auto first = files[0], middle = files[1], last = files[2];
+    ASSERT_NE(spoiling.applyPreset(spoiling.createPresetFromFile(middle), nullptr, 1), nullptr);
+    auto* current = spoiling.getCurrentPreset();
+    const int applied = state.applied;
+    ZOLTHistory history;
+
+    const auto expectNothingChanged = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(state.value, 2.0);
+        EXPECT_EQ(state.applied, applied);
+        EXPECT_EQ(spoiling.getCurrentPreset(), current);
+        EXPECT_EQ(spoiling.getLastFile(), middle);
+        EXPECT_FALSE(history.canUndo());
+    };
+
+    auto other = writePreset(factory(), "other.xml", 7.0, {}, "Other");
+    auto junk = user().getChildFile("junk.xml");
+    junk.replaceWithText("<<<");
+    for (const auto& refused : { other, junk, user().getChildFile("missing.xml") })
+        for (auto* h : { (ZOLTHistory*) nullptr, &history })
+        {
+            EXPECT_EQ(spoiling.applyPreset(spoiling.createPresetFromFile(refused), h, 1), nullptr);
+            expectNothingChanged(refused.getFileName().toRawUTF8());
+        }
+
+    for (auto* h : { (ZOLTHistory*) nullptr, &history })
+    {
+        spoiling.spoiled = first;
+        spoiling.loadPreviousPreset(h);
+        expectNothingChanged("previous");
+        spoiling.spoiled = last;
+        spoiling.loadNextPreset(h);
+        expectNothingChanged("next");
+        writePreset(user(), first.getFileName(), 2.0, "two");
+        writePreset(user(), last.getFileName(), 2.0, "two");
+    }
+}
+
 TEST_F(PresetListTest, InitPresetIsTheStartingPoint)
 {
     auto init = writePreset(factory(), "init.xml", 0.5, "init");
