@@ -539,9 +539,14 @@ bool PresetListBase::PresetChange::undo()
 }
 
 PresetListBase::UndoablePresetChange::UndoablePresetChange(PresetListBase& l, const juce::File& f)
-    : list(&l), file(f), stateBefore(l.createXml())
+    : list(&l), file(f), stateBefore(l.createXml()), lastFileBefore(l.getLastFile())
 {
     l.writeToXml(*stateBefore, XmlAble::presetMode);
+    // Without its snapshots the stored state leaves the list's snapshots alone when it is read back.
+    while (auto* stored = stateBefore->getChildByName("snapshots"))
+        stateBefore->removeChildElement(stored, true);
+    if (l.currentPreset != nullptr)
+        presetBefore = copyOf(*l.currentPreset);
 }
 
 bool PresetListBase::UndoablePresetChange::perform()
@@ -561,5 +566,9 @@ bool PresetListBase::UndoablePresetChange::undo()
     if (list == nullptr)
         return false;
     list->readFromXml(*stateBefore, XmlAble::presetMode, nullptr);
+    list->currentPreset = presetBefore != nullptr ? copyOf(*presetBefore) : nullptr;
+    list->lastFile = lastFileBefore;
+    list->unchangedState = -1;
+    list->sendChangeMessage();
     return true;
 }

@@ -161,7 +161,9 @@ private:
     std::unique_ptr<Preset> oldPreset, newPreset;
 };
 
-// Loading a preset file, undoable: undo reads back the whole state that the list wrote before the load.
+// Loading a preset file, undoable: undo reads back the state that the list wrote before the load and
+// brings back the current preset and the last file of then. Snapshots are not part of the step: those taken
+// since stay, and none comes back.
 class PresetListBase::UndoablePresetChange : public juce::UndoableAction
 {
 public:
@@ -174,4 +176,6 @@ private:
     juce::WeakReference<PresetListBase> list;
     juce::File file;
     std::unique_ptr<juce::XmlElement> stateBefore;
+    std::unique_ptr<Preset> presetBefore;
+    juce::File lastFileBefore;
 };

@@ -521,13 +521,26 @@ TEST_F(PresetListTest, UndoablePresetChangeRestoresTheStateBeforeTheLoad)
     EXPECT_EQ(state.value, 3.0);
     EXPECT_EQ(list->getLastFile(), file);
     EXPECT_EQ(list->getCurrentPreset()->getStringAttribute("presetName"), "p");
+    state.value = 4.0;
+    list->addSnapshot(); // taken after the load: undo and redo must keep it
 
+    const auto expectBothSnapshots = [&] {
+        ASSERT_EQ(list->getNumSnapshots(), 2);
+        EXPECT_EQ(list->getSnapshot(0)->getDoubleAttribute("value"), 1.5);
+        EXPECT_EQ(list->getSnapshot(1)->getDoubleAttribute("value"), 4.0);
+    };
     EXPECT_TRUE(history.undo());
     EXPECT_EQ(state.value, 1.5);
     EXPECT_EQ(list->getLastFile(), before);
-    EXPECT_EQ(list->getNumSnapshots(), 1);
+    ASSERT_NE(list->getCurrentPreset(), nullptr);
+    EXPECT_EQ(list->getCurrentPreset()->getFile(), before);
+    EXPECT_EQ(list->getCurrentPreset()->getStringAttribute("presetName"), "before");
+    expectBothSnapshots();
     EXPECT_TRUE(history.redo());
     EXPECT_EQ(state.value, 3.0);
+    EXPECT_EQ(list->getLastFile(), file);
+    EXPECT_EQ(list->getCurrentPreset()->getStringAttribute("presetName"), "p");
+    expectBothSnapshots();
 
     // A file that is no preset of this list changes nothing and leaves no step.
     auto junk = user().getChildFile("junk.xml");
