@@ -380,16 +380,32 @@ bool PresetListBase::isUnchanged()
     return unchangedState == 1;
 }
 
-void PresetListBase::addSnapshot()
+bool PresetListBase::canAddSnapshot() const
+{
+    return getSnapshotRefusal().isEmpty();
+}
+
+juce::String PresetListBase::getSnapshotRefusal() const
 {
     if (presetSource == nullptr)
-        return;
+        return "there is no state to take a snapshot of";
+    if (snapshots.size() >= maxSnapshots)
+        return "the list keeps at most " + juce::String(maxSnapshots) + " snapshots and holds "
+             + juce::String(snapshots.size()) + ": delete some to take a new one";
+    return {};
+}
+
+bool PresetListBase::addSnapshot()
+{
+    if (! canAddSnapshot())
+        return false;
     auto preset = presetSource->createPreset(this, XmlAble::presetMode);
     if (preset == nullptr)
-        return;
+        return false;
     preset->setAttribute("time", juce::Time::getCurrentTime().toString(false, true, true, false));
     snapshots.add(preset.release());
     sendChangeMessage();
+    return true;
 }
 
 void PresetListBase::recallSnapshot(int index, ZOLTHistory* history)

@@ -102,7 +102,16 @@ public:
     // change of the compared state is reported to changeListenerCallback.
     bool isUnchanged();
 
-    void addSnapshot();
+    // Snapshots live in the stored state, which the reader takes only up to 16 MiB: the list takes at most
+    // this many, so that every state it writes can be read back. A stored state with more is still read
+    // whole; its snapshots can be recalled and deleted, and no more are taken.
+    static constexpr int maxSnapshots = 1000;
+    // Whether addSnapshot would take one: a preset source is set and the list holds fewer than maxSnapshots.
+    bool canAddSnapshot() const;
+    // Why addSnapshot would take nothing, in words for the snapshot button's help; empty when it would.
+    juce::String getSnapshotRefusal() const;
+    // Takes a snapshot of the current state; answers whether one was added.
+    bool addSnapshot();
     void recallSnapshot(int index, ZOLTHistory* history);
     int getNumSnapshots() const { return snapshots.size(); }
     Preset* getSnapshot(int index) const { return snapshots[index]; }

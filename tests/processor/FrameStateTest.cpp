@@ -1,6 +1,7 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "support/ChangeCounter.h"
@@ -9,6 +10,7 @@
 #include "DataFolders.h"
 #include "MultiFxFrame.h"
 #include "PresetListBase.h"
+#include "StoredXml.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
 
@@ -64,6 +66,17 @@ struct Commands : juce::ApplicationCommandTarget
     }
     bool perform(const InvocationInfo&) override { return true; }
 };
+
+// Points the shipped data at the folder the build copies next to the tests (the temporary folders put the
+// variable back afterwards).
+juce::File useShippedData()
+{
+    const auto shipped = juce::File::getSpecialLocation(juce::File::currentExecutableFile)
+                             .getParentDirectory()
+                             .getChildFile("ZOLT");
+    setenv("ZOLT_DATA_DIR", shipped.getFullPathName().toRawUTF8(), 1);
+    return shipped;
+}
 
 struct FrameState : ::testing::Test
 {
@@ -428,10 +441,7 @@ TEST_F(FrameState, TheProductsListIsNamedAfterItAndFedByIt)
 
 TEST_F(FrameState, ShippedFactoryPresetsAreListedSteppedAndReadAsUnchanged)
 {
-    const auto shipped = juce::File::getSpecialLocation(juce::File::currentExecutableFile)
-                             .getParentDirectory()
-                             .getChildFile("ZOLT");
-    setenv("ZOLT_DATA_DIR", shipped.getFullPathName().toRawUTF8(), 1);
+    const auto shipped = useShippedData();
     auto frame = makeProcessor();
     auto* list = frame->getMultiFxProduct()->getPresetList();
     const auto init = shipped.getChildFile(frame->getName() + "/presets/init.xml");
@@ -461,4 +471,81 @@ TEST_F(FrameState, ShippedFactoryPresetsAreListedSteppedAndReadAsUnchanged)
     while (history.canUndo())
         history.undo();
     EXPECT_EQ(list->getCurrentPreset()->getStringAttribute("presetName"), files[0].getFileNameWithoutExtension());
+}
+
+TEST_F(FrameState, TheMostSnapshotsOfTheLargestPresetMakeAStateThatReadsBackWhole)
+{
+    useShippedData();
+    auto frame = makeProcessor();
+    auto* list = frame->getMultiFxProduct()->getPresetList();
+    auto files = list->getAllPresetFiles();
+    ASSERT_FALSE(files.isEmpty());
+    std::sort(files.begin(), files.end(), [](const juce::File& a, const juce::File& b) { return a.getSize() > b.getSize(); });
+    ASSERT_NE(list->applyPreset(list->createPresetFromFile(files[0]), nullptr, 1), nullptr);
+
+    EXPECT_TRUE(list->canAddSnapshot());
+    EXPECT_EQ(list->getSnapshotRefusal(), juce::String());
+    for (int i = 0; i < PresetListBase::maxSnapshots; ++i)
+        ASSERT_TRUE(list->addSnapshot()) << i;
+    ASSERT_EQ(PresetListBase::maxSnapshots, 1000);
+
+    // At the limit nothing is added, and the list says why.
+    EXPECT_FALSE(list->canAddSnapshot());
+    EXPECT_TRUE(list->getSnapshotRefusal().contains("1000")) << list->getSnapshotRefusal();
+    EXPECT_FALSE(list->addSnapshot());
+    EXPECT_EQ(list->getNumSnapshots(), 1000);
+
+    const auto blob = stateOf(*frame);
+    EXPECT_LT((juce::int64) blob.getSize(), StoredXml::maximumFileSize);
+    auto second = makeProcessor();
+    second->setStateInformation(blob.getData(), (int) blob.getSize());
+    auto* restored = second->getMultiFxProduct()->getPresetList();
+    ASSERT_EQ(restored->getNumSnapshots(), 1000);
+    EXPECT_TRUE(restored->getSnapshot(999)->isEquivalentTo(*list->getSnapshot(999)));
+
+    // Recall, delete and clear go on working at the limit.
+    auto* first = second->getPluginParameters().getUnchecked(0);
+    const double held = first->getValue();
+    first->setNormalised(nullptr, true, first->getNormalised() > 0.5 ? 0.0 : 1.0);
+    restored->recallSnapshot(999, nullptr);
+    EXPECT_EQ(first->getValue(), held);
+    restored->removeSnapshot(0);
+    EXPECT_EQ(restored->getNumSnapshots(), 999);
+    EXPECT_TRUE(restored->canAddSnapshot());
+    EXPECT_TRUE(restored->addSnapshot());
+    restored->clearSnapshots();
+    EXPECT_EQ(restored->getNumSnapshots(), 0);
+}
+
+TEST_F(FrameState, AStoredStateWithMoreSnapshotsThanTheListTakesIsReadWhole)
+{
+    auto frame = makeProcessor();
+    auto* list = frame->getMultiFxProduct()->getPresetList();
+    ASSERT_TRUE(list->addSnapshot());
+    auto state = frame->createStateXml();
+    ASSERT_NE(state, nullptr);
+    auto* stored = state->getChildByName("presetlistbase");
+    ASSERT_NE(stored, nullptr);
+    auto* snapshots = stored->getChildByName("snapshots");
+    ASSERT_NE(snapshots, nullptr);
+    const juce::XmlElement one(*snapshots->getFirstChildElement());
+    for (int i = 1; i < PresetListBase::maxSnapshots + 200; ++i)
+    {
+        auto* copy = new juce::XmlElement(one);
+        copy->setAttribute("time", juce::String(i));
+        snapshots->addChildElement(copy);
+    }
+    juce::MemoryBlock blob;
+    juce::AudioProcessor::copyXmlToBinary(*state, blob);
+
+    auto second = makeProcessor();
+    second->setStateInformation(blob.getData(), (int) blob.getSize());
+    auto* restored = second->getMultiFxProduct()->getPresetList();
+    ASSERT_EQ(restored->getNumSnapshots(), 1200);
+    EXPECT_EQ(restored->getSnapshot(1199)->getStringAttribute("time"), "1199");
+    EXPECT_FALSE(restored->addSnapshot());
+    restored->removeSnapshot(5);
+    EXPECT_EQ(restored->getNumSnapshots(), 1199);
+    EXPECT_FALSE(restored->canAddSnapshot());
+    EXPECT_TRUE(restored->getSnapshotRefusal().contains("1199")) << restored->getSnapshotRefusal();
 }
