@@ -18,7 +18,7 @@ bool MultiFXChainElementFactory::isAvailable(bool restricted)
 juce::String MultiFXChainElementFactory::getIconName()
 {
     const auto id = getName().toLowerCase();
-    return SVGIcon::getInstance()->createIcon(id, false) != nullptr ? id : juce::String("fx");
+    return SVGIcon::getInstance()->hasIcon(id) ? id : juce::String("fx");
 }
 
 namespace

@@ -1,13 +1,27 @@
 #include "SVGIcon.h"
 
+#include "IconSheetData.h"
+#include "PimseyLook.h"
+
 JUCE_IMPLEMENT_SINGLETON(SVGIcon)
+
+SVGIcon::SVGIcon()
+    : sprites(getSheetText())
+{
+}
 
 SVGIcon::~SVGIcon()
 {
     clearSingletonInstance();
 }
 
-std::unique_ptr<juce::Drawable> SVGIcon::createIcon(const juce::String&, bool)
+const char* SVGIcon::getSheetText()
 {
-    return nullptr;
+    return IconSheetData::halvorkicons_svg;
+}
+
+std::unique_ptr<juce::DrawablePath> SVGIcon::createIcon(const juce::String& id, bool highlighted)
+{
+    const auto* look = PimseyLook::getInstance();
+    return createDrawable(id, PimseyLook::rowSize, highlighted ? look->accentColour : look->textColour);
 }
