@@ -1,5 +1,8 @@
 #include "PimseyLook.h"
 
+#include "IconButton.h"
+#include "SVGIcon.h"
+
 JUCE_IMPLEMENT_SINGLETON(PimseyLook)
 
 namespace
@@ -8,54 +11,11 @@ constexpr float defaultCorner = 5.0f;
 constexpr float faceDepth = 10.0f;
 constexpr float maximumBoxFontHeight = 12.0f;
 
-// The line as a filled shape 2.5 units thick, with rounded ends and joints.
-juce::Path strokedLine(const juce::Path& line)
-{
-    juce::Path stroked;
-    juce::PathStrokeType(2.5f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
-        .createStrokedPath(stroked, line);
-    return stroked;
-}
-
 juce::Path makeArrowPath()
 {
     juce::Path triangle;
     triangle.addTriangle(0.0f, 0.0f, 7.5f, 15.0f, 15.0f, 0.0f);
     return triangle.createPathWithRoundedCorners(defaultCorner);
-}
-
-// The tick-box outline on a 24-unit grid: a rounded square ring, with a tick inside when ticked.
-juce::Path makeTickBoxShape(bool ticked)
-{
-    juce::Path shape;
-    shape.addRoundedRectangle(2.0f, 2.0f, 20.0f, 20.0f, 4.0f);
-    shape.addRoundedRectangle(4.0f, 4.0f, 16.0f, 16.0f, 2.5f);
-    shape.setUsingNonZeroWinding(false);
-
-    if (ticked)
-    {
-        juce::Path tick;
-        tick.startNewSubPath(7.0f, 12.5f);
-        tick.lineTo(10.5f, 16.0f);
-        tick.lineTo(17.0f, 8.0f);
-        shape.addPath(strokedLine(tick));
-    }
-    return shape;
-}
-
-// A cross on a 24-unit grid for the window's close button.
-juce::Path makeCloseShape()
-{
-    juce::Path cross;
-    cross.startNewSubPath(6.0f, 6.0f);
-    cross.lineTo(18.0f, 18.0f);
-    cross.startNewSubPath(18.0f, 6.0f);
-    cross.lineTo(6.0f, 18.0f);
-    juce::Path stroked = strokedLine(cross);
-    // The invisible corners keep the cross at its place in the 24-unit square when fitted to a button.
-    stroked.startNewSubPath(0.0f, 0.0f);
-    stroked.startNewSubPath(24.0f, 24.0f);
-    return stroked;
 }
 
 juce::Path scrollArrow(int direction, float w, float h)
@@ -287,11 +247,9 @@ void PimseyLook::drawToggleButton(juce::Graphics& g, juce::ToggleButton& button,
 void PimseyLook::drawTickBox(juce::Graphics& g, juce::Component&, float x, float y, float w, float h, bool ticked,
                              bool, bool, bool)
 {
-    juce::Path shape = makeTickBoxShape(ticked);
-    shape.applyTransform(juce::RectanglePlacement(juce::RectanglePlacement::centred)
-                             .getTransformToFit({ 0.0f, 0.0f, 24.0f, 24.0f }, { x - 5.0f, y, w, h }));
+    const auto shape = SVGIcon::getInstance()->getPath(ticked ? "checked" : "empty");
     g.setColour(textColour);
-    g.fillPath(shape);
+    g.fillPath(shape, shape.getTransformToScaleToFit({ x - 5.0f, y, w, h }, true));
 }
 
 void PimseyLook::drawDrawableButton(juce::Graphics& g, juce::DrawableButton& button,
@@ -472,11 +430,7 @@ void PimseyLook::drawDocumentWindowTitleBar(juce::DocumentWindow& window, juce::
 juce::Button* PimseyLook::createDocumentWindowButton(int buttonType)
 {
     if (buttonType == juce::DocumentWindow::closeButton)
-    {
-        auto* close = new juce::ShapeButton("close", textColour, lineColour, blackColour);
-        close->setShape(makeCloseShape(), false, true, true);
-        return close;
-    }
+        return new IconButton("close");
 
     auto* button = new juce::TextButton(buttonType == juce::DocumentWindow::minimiseButton ? "-" : "O");
     button->setTooltip(buttonType == juce::DocumentWindow::minimiseButton ? "minimize" : "maximize");
