@@ -42,6 +42,29 @@ TEST(SVGSprites, EveryIdOfTheProgramHasANonEmptyPathOnTheGrid)
     EXPECT_EQ(sheet.getNumCachedIcons(), ids.size());
 }
 
+TEST(SVGSprites, TheSheetsFirstGroupHoldsOnePlainPathPerIdAndNothingElse)
+{
+    auto root = juce::XmlDocument::parse(juce::String::fromUTF8(SVGIcon::getSheetText()));
+    ASSERT_NE(root, nullptr);
+    auto* icons = root->getChildByName("g");
+    ASSERT_NE(icons, nullptr);
+    EXPECT_FALSE(icons->hasAttribute("transform"));
+    juce::StringArray seen;
+    for (auto* path : icons->getChildIterator())
+    {
+        SCOPED_TRACE(path->getStringAttribute("id").toStdString());
+        EXPECT_EQ(path->getTagName(), "path");
+        EXPECT_EQ(path->getNumAttributes(), 2);
+        EXPECT_TRUE(path->hasAttribute("d"));
+        EXPECT_FALSE(seen.contains(path->getStringAttribute("id")));
+        seen.add(path->getStringAttribute("id"));
+    }
+    seen.sort(false);
+    auto ids = iconSheetIds();
+    ids.sort(false);
+    EXPECT_EQ(seen, ids);
+}
+
 TEST(SVGSprites, TheEmbeddedSheetIsOneNulTerminatedText)
 {
     const auto* text = SVGIcon::getSheetText();
