@@ -187,5 +187,5 @@ TEST(IconButtonPicture, StatesAndForms)
         }
         x += size + gap;
     }
-    EXPECT_TRUE(saveTestPicture(image, "icon-buttons").existsAsFile());
+    EXPECT_TRUE(saveTestPicture(image, "look", "icon-buttons").existsAsFile());
 }

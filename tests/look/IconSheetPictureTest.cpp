@@ -35,6 +35,6 @@ TEST(IconSheetPicture, EveryIconAt48And24Pixels)
         g.drawText(ids[i], x, y + cellH - 28, cellW, 20, juce::Justification::centred);
     }
 
-    const auto file = saveTestPicture(image, "icon-sheet");
+    const auto file = saveTestPicture(image, "look", "icon-sheet");
     EXPECT_TRUE(file.existsAsFile());
 }

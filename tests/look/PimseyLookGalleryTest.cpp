@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PimseyLook.h"
+#include "support/TestPictures.h"
 
 #include <functional>
 
@@ -238,14 +239,6 @@ private:
     std::vector<std::unique_ptr<juce::Component>> children;
 };
 
-juce::File picturesFolder()
-{
-    return juce::File::getSpecialLocation(juce::File::currentExecutableFile)
-        .getParentDirectory()
-        .getChildFile("pictures")
-        .getChildFile("look");
-}
-
 struct DefaultLook
 {
     DefaultLook() { juce::LookAndFeel::setDefaultLookAndFeel(&look()); }
@@ -269,14 +262,8 @@ TEST(PimseyLookGallery, RendersEveryControlIntoAPicture)
         EXPECT_LE(button->getHeight(), button->getWidth());
 
     const juce::Image image = gallery.createComponentSnapshot(gallery.getLocalBounds(), true, 1.0f);
-    ASSERT_TRUE(picturesFolder().createDirectory());
-    const juce::File file = picturesFolder().getChildFile("gallery.png");
-    file.deleteFile();
-    {
-        juce::FileOutputStream out(file);
-        ASSERT_TRUE(out.openedOk());
-        ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(image, out));
-    }
+    const juce::File file = saveTestPicture(image, "look", "gallery");
+    ASSERT_TRUE(file.existsAsFile());
     EXPECT_GT(file.getSize(), 1000);
     // The title bar is the look's base colour, not JUCE's own.
     const auto titleBar = window.getBounds().getTopLeft() + juce::Point<int>(60, 12);

@@ -2,15 +2,29 @@
 
 #include <JuceHeader.h>
 
-// Pictures that tests draw, saved as PNG files under the build folder for a person to look at.
-inline juce::File saveTestPicture(const juce::Image& image, const juce::String& name)
+// Pictures that tests draw go under the build folder, beside the test executable, for a person to look at.
+inline juce::File testPicturesFolder(const juce::String& topic)
 {
-    auto folder = juce::File(HALVORK_TEST_PICTURES_DIR);
+    return juce::File::getSpecialLocation(juce::File::currentExecutableFile)
+        .getParentDirectory()
+        .getChildFile("pictures")
+        .getChildFile(topic);
+}
+
+// Saves the image as a PNG file named after the picture; answers the file, which exists only when the
+// save succeeded.
+inline juce::File saveTestPicture(const juce::Image& image, const juce::String& topic, const juce::String& name)
+{
+    auto folder = testPicturesFolder(topic);
     folder.createDirectory();
     auto file = folder.getChildFile(name + ".png");
     file.deleteFile();
-    juce::FileOutputStream out(file);
-    if (out.openedOk())
-        juce::PNGImageFormat().writeImageToStream(image, out);
+    bool written = false;
+    {
+        juce::FileOutputStream out(file);
+        written = out.openedOk() && juce::PNGImageFormat().writeImageToStream(image, out);
+    }
+    if (! written)
+        file.deleteFile();
     return file;
 }
