@@ -22,7 +22,9 @@ Signal ramps(int numChannels, int length)
 class TestFactory : public MultiFXChainElementFactory
 {
 public:
-    juce::String getName() override { return "Tester"; }
+    explicit TestFactory(juce::String factoryName = "Tester") : name(std::move(factoryName)) {}
+    juce::String getName() override { return name; }
+    juce::String name;
     std::unique_ptr<XmlAbleFactoryProduct> createObject(const juce::XmlElement*) override
     {
         return std::make_unique<GainElement>();
@@ -337,6 +339,13 @@ TEST(MultiFXChainElementFactory, RecognisesItsElementsByTypename)
     EXPECT_FALSE(f.isAvailable(true));
     EXPECT_EQ(f.getIconName(), "fx"); // the icon sheet has no icon "tester"
     EXPECT_EQ(f.getDisplayName(), "Tester");
+}
+
+TEST(MultiFXChainElementFactory, IconIsTheLowerCasedNameWhenTheSheetHasIt)
+{
+    EXPECT_EQ(TestFactory("Gear").getIconName(), "gear");
+    EXPECT_EQ(TestFactory("HELP").getIconName(), "help");
+    EXPECT_EQ(TestFactory("Halvork").getIconName(), "fx");
 }
 
 TEST(MultiFXChainElementFactory, ManagerIsOneInstanceUntilShutDown)
