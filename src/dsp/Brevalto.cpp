@@ -112,8 +112,7 @@ void Brevalto::applyTimingSettings() noexcept
 
 void Brevalto::clearProcessState(StereoFrame* cells)
 {
-    BrevaltoKernel::clearCells(cells);
-    kernel.resetRecords();
+    kernel.clearState(cells);
 }
 
 //==============================================================================

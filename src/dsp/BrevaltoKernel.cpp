@@ -3,6 +3,7 @@
 #include "NoiseKernel.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace
 {
@@ -74,6 +75,33 @@ void BrevaltoKernel::resetRecords() noexcept
         stage.reset();
     detector.reset();
     voicing.reset();
+}
+
+template <typename Visit>
+void BrevaltoKernel::visitState(StereoFrame* cells, Visit&& visit) noexcept
+{
+    for (int i = 0; i < numStateCells; ++i)
+        visit(cells[i]);
+    for (StereoFrame* x : { &smoother.reduction, &smoother.decisionCopy, &smoother.crest, &detector.energy,
+                            &detector.peak, &voicing.x0, &voicing.x1, &voicing.x2, &voicing.y0, &voicing.y1,
+                            &voicing.y2 })
+        visit(*x);
+    for (auto& stage : saturation)
+        for (StereoFrame* x : { &stage.drive.state, &stage.envelope.energy, &stage.envelope.peak,
+                                &stage.squareBlocker.previousInput, &stage.squareBlocker.output,
+                                &stage.sumBlocker.previousInput, &stage.sumBlocker.output })
+            visit(*x);
+}
+
+void BrevaltoKernel::clearNonFiniteLanes(StereoFrame* cells) noexcept
+{
+    lanemath::FiniteCheck check;
+    visitState(cells, [&check](StereoFrame& x) { check.add(x); });
+    if (check.allFinite())
+        return;
+    const StereoFrame bad = check.badLanes();
+    visitState(cells, [bad](StereoFrame& x) { lanemath::clearLanes(x, bad); });
+    cells[noiseCell] = select(bad, NoiseKernel::seed(), cells[noiseCell]);
 }
 
 const BiquadPeakEQCoeffs* BrevaltoKernel::bandFor(int revision) const noexcept
@@ -179,6 +207,7 @@ void BrevaltoKernel::process(StereoFrame* frames, int numFrames, StereoFrame* ce
     cells[gainCell] = gain;
     cells[highpassCell] = highpassState;
     cells[noiseCell] = noiseState;
+    clearNonFiniteLanes(cells);
     if (inputMeter != nullptr)
         inputMeter->raise(inputPeak);
     if (reductionMeter != nullptr)

@@ -64,9 +64,20 @@ public:
     // Clears the states of every record (detector, smoother, saturation stages, voicing filter); the
     // coefficients stay.
     void resetRecords() noexcept;
+    // Both: the cells and every record's state.
+    void clearState(StereoFrame* cells) noexcept
+    {
+        clearCells(cells);
+        resetRecords();
+    }
+
+    // Clears, in each lane that holds a NaN or an infinite value anywhere in the cells or records, that
+    // lane of every cell and record state (the noise cell takes its seed again); finite lanes stay.
+    void clearNonFiniteLanes(StereoFrame* cells) noexcept;
 
     // Processes the frames in place with the nine state cells. sideChain, when not null and at least
-    // numFrames long, feeds the detector in place of the main signal.
+    // numFrames long, feeds the detector in place of the main signal. After the block, state lanes that
+    // are not finite (a NaN or infinite input) are cleared, so that the next block is finite again.
     void process(StereoFrame* frames, int numFrames, StereoFrame* cells, const StereoFrame* sideChain,
                  int numSideChainFrames, const BrevaltoBlockParameters& p) noexcept;
 
@@ -74,5 +85,9 @@ public:
     const BiquadPeakEQCoeffs* bandFor(int revision) const noexcept;
 
 private:
+    // Calls visit on every cell and on every state frame of the records (not on their coefficients).
+    template <typename Visit>
+    void visitState(StereoFrame* cells, Visit&& visit) noexcept;
+
     double fs = 0.0;
 };

@@ -60,6 +60,7 @@ void halfBandUpsample(const StereoFrame* src, int numSourceFrames, StereoFrame* 
     }
     a.store(state.a);
     b.store(state.b);
+    state.clearIfNotFinite();
 }
 
 void halfBandDownsample(const StereoFrame* src, StereoFrame* dst, int numDestFrames, HalfBandState& state) noexcept
@@ -75,4 +76,5 @@ void halfBandDownsample(const StereoFrame* src, StereoFrame* dst, int numDestFra
     }
     a.store(state.a);
     b.store(state.b);
+    state.clearIfNotFinite();
 }

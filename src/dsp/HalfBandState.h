@@ -1,6 +1,8 @@
 #pragma once
 
-#include "StereoFrame.h"
+#include "LaneMath.h"
+
+#include <initializer_list>
 
 // The state of one 2x half-band stage: two branches of five first-order allpass sections in z^2,
 // each with its previous input and the previous output of every section.
@@ -21,6 +23,27 @@ struct HalfBandState
     Branch a, b;
 
     void clear() noexcept { *this = HalfBandState(); }
+
+    // A lane that met a NaN or an infinite sample would carry it for good: that lane's memory starts again
+    // from zero. Finite lanes are left alone.
+    void clearIfNotFinite() noexcept
+    {
+        lanemath::FiniteCheck check;
+        for (const Branch* branch : { &a, &b })
+        {
+            check.add(branch->previousInput);
+            check.add(branch->previousOutput, numSections);
+        }
+        if (check.allFinite())
+            return;
+        const StereoFrame bad = check.badLanes();
+        for (Branch* branch : { &a, &b })
+        {
+            lanemath::clearLanes(branch->previousInput, bad);
+            for (auto& y : branch->previousOutput)
+                lanemath::clearLanes(y, bad);
+        }
+    }
 };
 
 // Doubles the rate: src[n] gives dst[2n] (branch A) and dst[2n + 1] (branch B).

@@ -1,5 +1,7 @@
 #include "PolyphaseFir.h"
 
+#include "LaneMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,6 +23,18 @@ const StereoFrame* PolyphaseFir::History::append(const StereoFrame* input, int n
         std::memcpy(static_cast<void*>(frames.getData() + keep), input, sizeof(StereoFrame) * (size_t) numInput);
     lastCount = numInput;
     return frames.getData();
+}
+
+void PolyphaseFir::History::clearIfNotFinite() noexcept
+{
+    StereoFrame* kept = frames.getData() + lastCount;
+    lanemath::FiniteCheck check;
+    check.add(kept, keep);
+    if (check.allFinite())
+        return;
+    const StereoFrame bad = check.badLanes();
+    for (int i = 0; i < keep; ++i)
+        lanemath::clearLanes(kept[i], bad);
 }
 
 namespace
@@ -79,12 +93,8 @@ void PolyphaseFir::reserve(int maxInputFrames)
 
 void PolyphaseFir::clearHistories() noexcept
 {
-    interpolationHistory.lastCount = 0;
-    interpolationHistory.frames.setSize(interpolationHistory.keep);
-    interpolationHistory.frames.clear();
-    decimationHistory.lastCount = 0;
-    decimationHistory.frames.setSize(decimationHistory.keep);
-    decimationHistory.frames.clear();
+    interpolationHistory.reset(interpolationHistory.keep);
+    decimationHistory.reset(decimationHistory.keep);
 }
 
 template <int groupSize>
@@ -150,6 +160,7 @@ void PolyphaseFir::interpolate(const StereoFrame* input, int numInput, StereoFra
             phase += group;
         }
     }
+    interpolationHistory.clearIfNotFinite();
 }
 
 namespace
@@ -217,6 +228,7 @@ void PolyphaseFir::decimate(const StereoFrame* input, int numInput, StereoFrame*
             a.addPair(k, w, last, i);
         out[o].v = a.result();
     }
+    decimationHistory.clearIfNotFinite();
 }
 
 double besselI0(double x)

@@ -5,7 +5,8 @@
 // A linear-phase FIR interpolator and decimator by an integer factor g, with one symmetric kernel of
 // N taps (N odd). The interpolator computes only the non-zero products of each phase; the decimator computes
 // only the kept output frames and folds the symmetric taps. Each delays by (N - 1) / 2 frames at the
-// higher rate. Histories carry over from block to block, so blocks of any size give the same stream.
+// higher rate. Histories carry over from block to block, so blocks of any size give the same stream; a
+// lane of a history that is not finite at the end of a block is cleared.
 class PolyphaseFir
 {
 public:
@@ -40,6 +41,9 @@ private:
         void reset(int keepCount);
         // Moves the kept frames to the front and appends the block; returns the whole history.
         const StereoFrame* append(const StereoFrame* input, int numInput);
+        // Zeroes a lane of the frames kept for the next block when it holds a NaN or an infinite value, so
+        // that one bad sample leaves the filter with its block.
+        void clearIfNotFinite() noexcept;
     };
 
     template <int groupSize>

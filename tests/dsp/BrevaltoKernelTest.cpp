@@ -442,27 +442,32 @@ TEST(BrevaltoKernel, ANonFiniteLaneDoesNotReachTheOtherLane)
             }
 }
 
-TEST(BrevaltoKernel, ClearingRecoversFromANaN)
+// A block of NaN leaves no trace: the next block is processed exactly as by a strip that never met it, and
+// clearing by hand gives the same state.
+TEST(BrevaltoKernel, ANaNBlockLeavesTheStateAsIfCleared)
 {
-    Strip strip(48000.0);
     BrevaltoBlockParameters p;
     p.threshold = dbToGain(-20.0);
     p.ratio = 0.5;
-    Frames poison = constant(10, std::nan(""), std::nan(""));
-    strip.run(poison, p);
-    Frames after = constant(1000, 0.3, 0.3);
-    strip.run(after, p);
-    EXPECT_TRUE(std::isnan(after.back().lane0()));
+    for (const bool clearedByHand : { false, true })
+    {
+        Strip strip(48000.0);
+        Frames poison = constant(10, std::nan(""), std::nan(""));
+        strip.run(poison, p);
+        if (clearedByHand)
+            strip.kernel.clearState(strip.cells);
 
-    BrevaltoKernel::clearCells(strip.cells);
-    strip.kernel.resetRecords();
-    Strip fresh(48000.0);
-    Frames expected = signaltools::frames(signaltools::sine(1000, 0.01), signaltools::sine(1000, 0.02));
-    Frames actual = expected;
-    fresh.run(expected, p);
-    strip.run(actual, p);
-    for (size_t i = 0; i < actual.size(); ++i)
-        ASSERT_EQ(actual[i].lane0(), expected[i].lane0()) << i;
+        Strip fresh(48000.0);
+        Frames expected = signaltools::frames(signaltools::sine(1000, 0.01), signaltools::sine(1000, 0.02));
+        Frames actual = expected;
+        fresh.run(expected, p);
+        strip.run(actual, p);
+        for (size_t i = 0; i < actual.size(); ++i)
+        {
+            ASSERT_EQ(actual[i].lane0(), expected[i].lane0()) << i;
+            ASSERT_EQ(actual[i].lane1(), expected[i].lane1()) << i;
+        }
+    }
 }
 
 TEST(BrevaltoKernel, EmptyBlocksAndMetersAndTheMissingSideChain)

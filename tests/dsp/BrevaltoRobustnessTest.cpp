@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 
 using namespace brevaltodrive;
 
@@ -99,6 +100,56 @@ TEST(Brevalto, ANonFiniteInputRecoversAtTheNextPreparation)
         size_t where = 0;
         EXPECT_TRUE(finiteAndBounded(out, 4.0f, where)) << "sample " << where;
     }
+}
+
+// One NaN or infinite input sample must not latch the output: once the block that carried it and the latency
+// have passed, every output sample is finite again, without a new preparation.
+TEST(Brevalto, ANonFiniteInputIsForgottenAfterOneBlockAndTheLatency)
+{
+    struct Oversampling
+    {
+        const char* name;
+        int stages, type;
+    };
+    const Oversampling oversamplings[] = { { "x1", 0, MultiOverSampler::polyphase },
+                                           { "x4 linear phase", 2, MultiOverSampler::linearPhase },
+                                           { "x16 polyphase", 4, MultiOverSampler::polyphase } };
+    struct Mix
+    {
+        const char* name;
+        double dry, wet;
+        bool compressing;
+    };
+    const Mix mixes[] = { { "defaults", 0.0, 1.0, false }, { "dry 1, wet 0", 1.0, 0.0, false },
+                          { "compressing", 0.0, 1.0, true } };
+    const float bad[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity() };
+    const int block = 128;
+
+    for (const auto& os : oversamplings)
+        for (const auto& m : mixes)
+            for (float value : bad)
+            {
+                SCOPED_TRACE(testing::Message() << os.name << ", " << m.name << ", input " << value);
+                Brevalto strip;
+                if (m.compressing)
+                    stress(strip);
+                set(strip.getDryParameter(), m.dry);
+                set(strip.getWetParameter(), m.wet);
+                prepare(strip, 48000.0, block, os.stages, os.type);
+
+                Signal in = testSignal((size_t) block * 10, 48000.0);
+                const size_t hit = (size_t) block * 3 + 50;
+                for (auto& channel : in)
+                    channel[hit] = value;
+                const Signal out = elementtest::run(strip, in, { block });
+
+                const size_t from = hit + (size_t) block + (size_t) strip.getLatencySamples();
+                for (size_t c = 0; c < 2; ++c)
+                    for (size_t i = from; i < out[c].size(); ++i)
+                        ASSERT_TRUE(std::isfinite(out[c][i]) && std::abs(out[c][i]) <= 4.0f)
+                            << "channel " << c << ", sample " << i << ": " << out[c][i];
+            }
 }
 
 TEST(Brevalto, NoAllocationOnTheAudioSideAfterPrepareWhateverTheSettings)

@@ -306,6 +306,54 @@ TEST(Renderer, AnnouncementClearsEveryState)
     }
 }
 
+// A NaN or an infinite sample leaves the filters with the block that carried it: from the next block on every
+// frame is finite, and once the linear-phase windows (48 frames each way) hold only later input the renderer
+// answers exactly as one that never met the sample; the polyphase stages start again from a cleared state.
+TEST(Renderer, ANonFiniteBlockLeavesNothingBehind)
+{
+    for (int type : { lin, poly })
+        for (int ratio : { 2, 4 })
+            for (double bad : { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() })
+            {
+                SCOPED_TRACE(testing::Message() << "type " << type << ", ratio " << ratio << ", " << bad);
+                Rig hit(ratio, type, 48000), fresh(ratio, type, 48000);
+                auto x = frames(noise(100, 3), noise(100, 4));
+                x[37] = StereoFrame(bad);
+                hit.run(x, 100);
+                const auto after = frames(noise(300, 7), noise(300, 8));
+                const auto y = hit.run(after, 100);
+                const auto expected = fresh.run(after, 100);
+                const size_t windows = type == lin ? 2 * 48 : 0;
+                for (size_t i = 0; i < y.size(); ++i)
+                {
+                    ASSERT_TRUE(std::isfinite(y[i].lane0()) && std::isfinite(y[i].lane1())) << i;
+                    if (i >= windows)
+                    {
+                        ASSERT_EQ(y[i].lane0(), expected[i].lane0()) << i;
+                        ASSERT_EQ(y[i].lane1(), expected[i].lane1()) << i;
+                    }
+                }
+            }
+}
+
+// Only the lane that met the sample is cleared: the other lane runs on bit for bit.
+TEST(Renderer, ANonFiniteLaneLeavesTheOtherLaneAlone)
+{
+    for (int type : { lin, poly })
+    {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        Rig hit(3, type, 48000), clean(3, type, 48000);
+        const auto x = frames(noise(400, 3), noise(400, 4));
+        auto spoiled = x;
+        spoiled[137] = StereoFrame::fromLanes(spoiled[137].lane0(), std::numeric_limits<double>::quiet_NaN());
+        const auto y = hit.run(spoiled, 100);
+        const auto expected = clean.run(x, 100);
+        for (size_t i = 0; i < y.size(); ++i)
+            ASSERT_EQ(y[i].lane0(), expected[i].lane0()) << i;
+        ASSERT_TRUE(std::isfinite(y.back().lane1()));
+    }
+}
+
 TEST(Renderer, NoRateKeepsTheCoefficientsFinite)
 {
     // Before any rate: a linear-phase design for x4 must still be usable.

@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "MultiFXChainElement.h"
@@ -437,6 +438,38 @@ TEST(ValidationLatency, ReportedLatencyIsTheMeasuredImpulseDelay)
         prepare(*processor, 48000.0, 300);
         expectImpulseAtLatency(*processor, 48000.0, 300);
     }
+}
+
+// One NaN or infinite sample in the device input, also at dry 1 and wet 0: once that block and the latency
+// have passed, the output is finite again, without a new preparation.
+TEST(ValidationSignals, ANonFiniteInputSampleIsForgottenAfterOneBlockAndTheLatency)
+{
+    std::mt19937 rng(seedFor("ValidationSignals.ANonFiniteInputSampleIsForgottenAfterOneBlockAndTheLatency"));
+    for (const Oversampling c : { Oversampling { 0, 0 }, Oversampling { 2, 1 }, Oversampling { 4, 0 } })
+        for (const float value : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() })
+            for (const bool dryOnly : { false, true })
+            {
+                const auto s = withOversampling(c, 256);
+                SCOPED_TRACE(s.describe() + (dryOnly ? ", dry 1, wet 0, " : ", ") + juce::String(value));
+                auto processor = createProcessor();
+                const auto missing = applySettings(*processor, s);
+                ASSERT_ALL_SET(missing);
+                if (dryOnly)
+                {
+                    findElementParameter(*processor, "dry")->setValue(nullptr, {}, true, 1.0);
+                    findElementParameter(*processor, "wet")->setValue(nullptr, {}, true, 0.0);
+                }
+                auto input = noiseSignal(*processor, 4096, rng);
+                const int hit = 3 * 256 + 17;
+                for (int ch = 0; ch < input.getNumChannels(); ++ch)
+                    input.setSample(ch, hit, value);
+                const auto run = playSignal(*processor, input, { 256 });
+                const auto after = statsOf(run.output, processor->getTotalNumOutputChannels(),
+                                           hit + 256 + processor->getLatencySamples());
+                EXPECT_EQ(after.nonFinite, 0);
+                EXPECT_LE(after.peak, 4.0f);
+                EXPECT_GT(after.peak, 0.1f) << "the signal passes again";
+            }
 }
 
 // A host moving every parameter at random every 32 samples; then back at the defaults the strip is
