@@ -86,9 +86,9 @@ float Brevalto::recalculate(Parameter* p, float derived)
 {
     const juce::ScopedLock lock(getRealtimeOverSampler().getLock());
     if (p == attack.get())
-        attackSetting.store(p->getValue(), std::memory_order_relaxed);
+        attackSetting.store(p->getValueWithinRange(), std::memory_order_relaxed);
     else if (p == release.get())
-        releaseSetting.store(p->getValue(), std::memory_order_relaxed);
+        releaseSetting.store(p->getValueWithinRange(), std::memory_order_relaxed);
     else if (p == externalSC.get())
         allocateChannelBuffers(); // sized for every layout already, so nothing the audio side uses moves
     return derived;
@@ -177,21 +177,23 @@ juce::Array<juce::PropertyComponent*> Brevalto::getPropertyComponents()
 
 BrevaltoBlockParameters Brevalto::readBlockParameters()
 {
+    // Each value held within its range: a stored value beyond it (a threshold of -5000 dB, a knee of 2) is
+    // kept by the parameter but would make the detector's arithmetic meaningless.
     BrevaltoBlockParameters p;
-    p.threshold = threshold->getGain();
-    p.ratio = ratio->getValue();
-    p.link = link->getValue();
-    p.mix = mix->getValue();
-    p.knee = knee->getValue();
-    p.makeup = makeup->getGain();
-    p.highpass = highpass->getValue();
-    p.saturation = saturation->getValue();
-    p.scListen = scListen->getValue() > 0.0;
-    p.ecoMode = ecoMode->getValue() != 0.0;
-    p.revision = revision->getValue();
-    p.midSide = ms->getValue() > 0.0;
-    p.headroom = headroom->getGain();
-    p.noiseGain = noise.getGainParameter().getGain();
+    p.threshold = threshold->getGainWithinRange();
+    p.ratio = ratio->getValueWithinRange();
+    p.link = link->getValueWithinRange();
+    p.mix = mix->getValueWithinRange();
+    p.knee = knee->getValueWithinRange();
+    p.makeup = makeup->getGainWithinRange();
+    p.highpass = highpass->getValueWithinRange();
+    p.saturation = saturation->getValueWithinRange();
+    p.scListen = scListen->getValueWithinRange() > 0.0;
+    p.ecoMode = ecoMode->getValueWithinRange() != 0.0;
+    p.revision = revision->getValueWithinRange();
+    p.midSide = ms->getValueWithinRange() > 0.0;
+    p.headroom = headroom->getGainWithinRange();
+    p.noiseGain = noise.getGainParameter().getGainWithinRange();
     return p;
 }
 
@@ -199,7 +201,7 @@ bool Brevalto::isSideChainActive()
 {
     // The second pair counts only when this block converted it from its own two channels; otherwise the
     // detector listens to the main signal rather than to stale frames.
-    return externalSC->getValue() != 0.0
+    return externalSC->getValueWithinRange() != 0.0
            && MultiFXChainElement::getNumInputChannels() > MultiFXChainElement::getNumOutputChannels()
            && getNumConvertedPairs() >= 2 && isInputStereo();
 }

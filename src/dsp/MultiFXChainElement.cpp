@@ -242,7 +242,7 @@ void MultiFXChainElement::upsampleInput(juce::AudioSampleBuffer& buffer)
     if (pair == 0 && ! oversampledBuffers.isEmpty())
         oversampledBuffers.getUnchecked(0)->setSize(0);
 
-    blockDry = dry->getValue();
+    blockDry = dry->getValueWithinRange();
     if (blockDry != 0.0 && ! oversampledBuffers.isEmpty())
         takeDryCopy(*oversampledBuffers.getUnchecked(0));
 }
@@ -259,7 +259,7 @@ void MultiFXChainElement::takeDryCopy(const StereoFrameBuffer& block)
 void MultiFXChainElement::mixDryWet(StereoFrameBuffer& block)
 {
     const int n = block.size();
-    const double w = wet->getValue();
+    const double w = wet->getValueWithinRange();
     if (w != 1.0)
     {
         const StereoFrame wf(w);
@@ -376,7 +376,7 @@ void MultiFXChainElement::processFramesModulated(StereoFrameBuffer& frames)
     auto& renderer = *renderers.getUnchecked(0);
     renderer.upsample(frames, blockOversampled);
     fillModulationBuffers(blockOversampled.size());
-    blockDry = dry->getValue();
+    blockDry = dry->getValueWithinRange();
     if (blockDry != 0.0)
         takeDryCopy(blockOversampled);
     {

@@ -18,7 +18,7 @@ DBParameter::DBParameter(const juce::String& parameterName, double minimumDb, do
 float DBParameter::deriveValue(double newValue)
 {
     SimpleParameter::deriveValue(newValue);
-    const double g = std::pow(10.0, getValue() * 0.05);
+    const double g = gainOf(getValue());
     gain.store(g, std::memory_order_relaxed);
     const auto derived = static_cast<float>(g);
     setBaseValue(derived);
@@ -43,5 +43,12 @@ double DBParameter::textToValue(Parameter*, const juce::String& text)
 bool DBParameter::isStorableValue(double v)
 {
     return SimpleParameter::isStorableValue(v)
-        && std::pow(10.0, v * 0.05) <= (double) std::numeric_limits<float>::max();
+        && gainOf(v) <= (double) std::numeric_limits<float>::max();
+}
+
+double DBParameter::getGainWithinRange()
+{
+    const double v = getValue();
+    const double held = getValueWithinRange();
+    return held == v ? getGain() : gainOf(held);
 }

@@ -4,6 +4,8 @@
 
 #include "SimpleParameter.h"
 
+#include <cmath>
+
 // A level in decibels. The audio code gets the linear gain, and modulation multiplies it.
 class DBParameter : public SimpleParameter
 {
@@ -24,6 +26,10 @@ public:
     bool isStorableValue(double v) override;
 
     double getGain() const { return gain.load(std::memory_order_relaxed); }
+    // The gain of the value held within the range (see getValueWithinRange).
+    double getGainWithinRange();
+    // 10^(dB / 20).
+    static double gainOf(double db) { return std::pow(10.0, db * 0.05); }
 
 private:
     std::atomic<double> gain { 1.0 };

@@ -115,6 +115,9 @@ public:
     // The one way the value changes.
     void setValue(ZOLTHistory* history, const juce::String& transactionName, bool notify, double newValue);
     double getValue() const { return value.load(std::memory_order_relaxed); }
+    // The value held within the range. Stored values are read as they are, also beyond it; code that
+    // computes with a value (the audio code, once per block) reads this instead.
+    double getValueWithinRange() { return juce::jlimit(getMinimum(), getMaximum(), getValue()); }
     double getNormalised();
     double getNormalisedDefault();
     void setNormalised(ZOLTHistory* history, bool notify, double normalised);
