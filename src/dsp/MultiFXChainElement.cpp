@@ -33,6 +33,7 @@ MultiFXChainElement::MultiFXChainElement(int cells)
     offlineOverSampler.setTagPrefix("offline");
     realtimeOverSampler.addListener(&bufferSizer);
     offlineOverSampler.addListener(&bufferSizer);
+    offlineOverSampler.getSyncParameter().addParameterListener(&syncFollower);
 
     stateCells.setSize(numStateCells);
     stateCells.clear();
@@ -44,6 +45,7 @@ MultiFXChainElement::MultiFXChainElement(int cells)
 MultiFXChainElement::~MultiFXChainElement()
 {
     parameters.clearQuick();
+    offlineOverSampler.getSyncParameter().removeParameterListener(&syncFollower);
     for (auto* os : { &realtimeOverSampler, &offlineOverSampler })
     {
         os->removeListener(this);
@@ -81,14 +83,59 @@ MultiOverSampler& MultiFXChainElement::getActiveOverSampler()
                                                                                : realtimeOverSampler;
 }
 
+namespace
+{
+// Holds a lock for its lifetime, when there is one.
+class OptionalScopedLock
+{
+public:
+    explicit OptionalScopedLock(juce::CriticalSection* l) : lock(l)
+    {
+        if (lock != nullptr)
+            lock->enter();
+    }
+    ~OptionalScopedLock()
+    {
+        if (lock != nullptr)
+            lock->exit();
+    }
+
+private:
+    juce::CriticalSection* lock;
+    JUCE_DECLARE_NON_COPYABLE(OptionalScopedLock)
+};
+} // namespace
+
 void MultiFXChainElement::setNonRealtime(bool shouldBeOffline)
 {
+    const OptionalScopedLock processing(processingLock);
     const juce::ScopedLock realtimeLock(realtimeOverSampler.getLock());
     const juce::ScopedLock offlineLock(offlineOverSampler.getLock());
     if (shouldBeOffline == offline)
         return;
 
     offline = shouldBeOffline;
+    bindToActiveOverSampler();
+}
+
+void MultiFXChainElement::syncChanged()
+{
+    // The processing lock is held until the host has the new latency, so that no block runs through one
+    // oversampler while the other one's latency is reported.
+    const OptionalScopedLock processing(processingLock);
+    {
+        const juce::ScopedLock realtimeLock(realtimeOverSampler.getLock());
+        const juce::ScopedLock offlineLock(offlineOverSampler.getLock());
+        // In real time, or with nothing to rebind, "sync" changes nothing that runs: leave the filters alone.
+        if (renderers.isEmpty() || renderers.getFirst()->getOverSampler() == &getActiveOverSampler())
+            return;
+        bindToActiveOverSampler();
+    }
+    latencyChanged();
+}
+
+void MultiFXChainElement::bindToActiveOverSampler()
+{
     auto& active = getActiveOverSampler();
     auto& other = &active == &realtimeOverSampler ? offlineOverSampler : realtimeOverSampler;
     for (auto* r : renderers)

@@ -116,6 +116,9 @@ public:
 
     void setNonRealtime(bool shouldBeOffline);
     bool isNonRealtime() const { return offline; }
+    // The owner's processing lock, which keeps the audio path out while the renderers change oversampler;
+    // taken before the oversamplers' locks. None by default.
+    void setProcessingLock(juce::CriticalSection* lock) { processingLock = lock; }
     // Zeroed modulation records and state cells, then clearProcessState.
     void prepareProcessState();
     void addOverSamplerListener(MultiOverSampler::Listener* listener);
@@ -176,6 +179,19 @@ private:
         MultiFXChainElement& element;
     };
 
+    // Follows the offline oversampler's "sync": offline, it decides which oversampler is in use.
+    struct SyncFollower : public ParameterListener
+    {
+        explicit SyncFollower(MultiFXChainElement& e) : element(e) {}
+        void parameterChanged(Parameter*, ZOLTHistory*) override { element.syncChanged(); }
+        MultiFXChainElement& element;
+    };
+
+    // Rebinds the renderers when the oversampler in use changed and tells the listeners the new latency.
+    void syncChanged();
+    // Binds the renderers and the element's own registration to the oversampler in use and has it resend
+    // its rate; the caller holds both oversamplers' locks.
+    void bindToActiveOverSampler();
     bool growChannelBuffers();
     void sendSampleRate();
     void reserveBuffers();
@@ -193,6 +209,8 @@ private:
     MultiOverSampler realtimeOverSampler { 48 };
     MultiOverSampler offlineOverSampler { 48 };
     BufferSizer bufferSizer { *this };
+    SyncFollower syncFollower { *this };
+    juce::CriticalSection* processingLock = nullptr;
     StereoFrameBuffer dryRing;
     int dryRingPos = 0;
     juce::OwnedArray<StereoFrameBuffer> inputBuffers;

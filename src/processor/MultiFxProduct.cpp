@@ -44,6 +44,8 @@ MultiFxProduct::MultiFxProduct(MultiFxFrame* f, XmlAbleFactory* fac)
     {
         element->addListener(this);
         element->addOverSamplerListener(this);
+        if (f != nullptr)
+            element->setProcessingLock(&f->getLock());
 
         if (f != nullptr)
         {

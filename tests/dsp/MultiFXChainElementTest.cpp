@@ -235,6 +235,53 @@ TEST(MultiFXChainElement, OfflineRenderingFollowsTheSynchronisedRealtimeOverSamp
     EXPECT_EQ(e.lastFrames, 4 * 32);
 }
 
+// Offline, switching "sync" moves the renderers to the oversampler now in use, and the element tells its
+// listeners that its latency changed: what it reports is what an impulse shows, in both directions.
+TEST(MultiFXChainElement, SwitchingSyncOfflineRebindsTheRenderersAndAnnouncesTheLatency)
+{
+    struct LatencyListener : MultiFXChainElement::Listener
+    {
+        void elementLatencyChanged() override { ++calls; }
+        int calls = 0;
+    };
+
+    GainElement e;
+    LatencyListener listener;
+    e.addListener(&listener);
+    setOverSampling(e.getRealtimeOverSampler(), 0, MultiOverSampler::linearPhase);
+    setOverSampling(e.getOfflineOverSampler(), 2, MultiOverSampler::linearPhase);
+    auto& sync = e.getOfflineOverSampler().getSyncParameter();
+    sync.setValue(nullptr, {}, true, 0.0);
+    e.prepareToPlay(48000.0, 256);
+    e.setNonRealtime(true);
+
+    Signal impulse(2, std::vector<float>(256, 0.0f));
+    impulse[0][100] = impulse[1][100] = 1.0f;
+    auto delayOf = [&] {
+        const auto out = run(e, impulse, { 256 });
+        const auto peak = std::max_element(out[0].begin(), out[0].end(),
+                                           [](float a, float b) { return std::abs(a) < std::abs(b); });
+        return (int) (peak - out[0].begin()) - 100;
+    };
+    EXPECT_EQ(e.getLatencySamples(), 48);
+    EXPECT_EQ(delayOf(), 48);
+    EXPECT_EQ(e.lastFrames, 4 * 256);
+
+    for (const double on : { 1.0, 0.0, 1.0 })
+    {
+        SCOPED_TRACE(on != 0.0 ? "sync on" : "sync off");
+        const int before = listener.calls;
+        sync.setValue(nullptr, {}, true, on);
+        EXPECT_GT(listener.calls, before);
+        EXPECT_EQ(&e.getActiveOverSampler(), on != 0.0 ? &e.getRealtimeOverSampler() : &e.getOfflineOverSampler());
+        EXPECT_EQ(e.getLatencySamples(), on != 0.0 ? 0 : 48);
+        run(e, Signal(2, std::vector<float>(256, 0.0f)), { 256 }); // the previous setting's tail
+        EXPECT_EQ(delayOf(), e.getLatencySamples());
+        EXPECT_EQ(e.lastFrames, on != 0.0 ? 256 : 4 * 256);
+    }
+    e.removeListener(&listener);
+}
+
 TEST(MultiFXChainElement, NoAllocationWhileProcessingAfterPrepare)
 {
     struct Layout

@@ -472,6 +472,35 @@ TEST(ValidationSignals, ANonFiniteInputSampleIsForgottenAfterOneBlockAndTheLaten
             }
 }
 
+// Offline with its own settings, then "sync" switched on (and off again) from the interface: the latency the
+// host is told follows at once and is what the processing does.
+TEST(ValidationLatency, SwitchingSyncOfflineKeepsTheReportedLatencyTrue)
+{
+    seedFor("ValidationLatency.SwitchingSyncOfflineKeepsTheReportedLatencyTrue");
+    Settings s;
+    s.render = 2; // offline, not following the real-time oversampler (which stays at x1)
+    s.ratio = 2;
+    s.filterType = MultiOverSampler::linearPhase;
+    s.blockSize = 256;
+    auto processor = createProcessor();
+    ASSERT_ALL_SET(applySettings(*processor, s));
+    EXPECT_EQ(processor->getLatencySamples(), 48);
+    expectImpulseAtLatency(*processor, s.sampleRate, s.blockSize);
+
+    auto* frame = asFrame(*processor);
+    auto& sync = findElement(*processor)->getOfflineOverSampler().getSyncParameter();
+    for (const double on : { 1.0, 0.0 })
+    {
+        SCOPED_TRACE(on != 0.0 ? "sync on" : "sync off");
+        {
+            const juce::ScopedLock sl(frame->getLock());
+            sync.setValue(nullptr, {}, true, on);
+        }
+        EXPECT_EQ(processor->getLatencySamples(), on != 0.0 ? 0 : 48);
+        expectImpulseAtLatency(*processor, s.sampleRate, s.blockSize);
+    }
+}
+
 // A host moving every parameter at random every 32 samples; then back at the defaults the strip is
 // transparent again, so nothing latched.
 TEST(ValidationAutomation, EveryHostParameterEvery32Samples)
