@@ -1,5 +1,6 @@
 #include "ZOLTFrame.h"
 
+#include "Exp2Tables.h"
 #include "PresetListBase.h"
 #include "Translate.h"
 #include "ZOLTFrameGUI.h"
@@ -39,6 +40,7 @@ juce::AudioProcessor::BusesProperties ZOLTFrame::makeBusesProperties()
 
 ZOLTFrame::ZOLTFrame() : AudioProcessorLight(makeBusesProperties())
 {
+    fillExp2Tables();
     history = std::make_unique<ZOLTHistory>(&lock);
     constructed = true;
     power.setIconName("power");

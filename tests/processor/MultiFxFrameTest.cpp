@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "support/AllocationCounter.h"
+#include "Exp2Tables.h"
 #include "MultiFxFrame.h"
 #include "MultiFxProduct.h"
 #include "SimpleParameter.h"
@@ -83,6 +84,20 @@ struct FrameRig
 struct FrameFixture : ::testing::Test, FrameRig
 {
 };
+}
+
+// The frame's constructor fills the exponential tables (once per process).
+TEST(FrameStart, ConstructorFillsTheExp2Tables)
+{
+    Exp2Tables::filled = false;
+    Exp2Tables::up[12000] = 0.0f;
+    Exp2Tables::down[12000] = 0.0f;
+    {
+        MultiFxFrame frame;
+    }
+    EXPECT_TRUE(Exp2Tables::filled);
+    EXPECT_FLOAT_EQ(Exp2Tables::up[12000], 2.0f);
+    EXPECT_FLOAT_EQ(Exp2Tables::down[12000], 0.5f);
 }
 
 TEST(FrameBuses, StereoMainInputDisabledSideChainAndStereoOutput)
