@@ -16,6 +16,13 @@ BiquadFrequencyParameter::BiquadFrequencyParameter() : SimpleParameter("freq", 0
     setDocKey("eqFreq");
 }
 
+void BiquadFrequencyParameter::configureSlider(juce::Slider& slider)
+{
+    // Beyond the range the skew would be meaningless (and JUCE asserts on it).
+    if (slider.getMinimum() < skewMidPoint && skewMidPoint < slider.getMaximum())
+        slider.setSkewFactorFromMidPoint(skewMidPoint);
+}
+
 double BiquadFrequencyParameter::frequencyOf(double v) const
 {
     return fmax * std::pow(fmax / fmin, v - 1.0);

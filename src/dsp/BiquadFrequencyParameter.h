@@ -8,6 +8,8 @@
 class BiquadFrequencyParameter : public SimpleParameter
 {
 public:
+    static constexpr double skewMidPoint = 1000.0;
+
     BiquadFrequencyParameter();
     ~BiquadFrequencyParameter() override = default;
 
@@ -23,6 +25,8 @@ public:
     void readCompactXml(const juce::XmlElement& element, int mode, ZOLTHistory* history,
                         const juce::String& nameSuffix) override;
     juce::String getOwnerName() override;
+    // Puts 1000 at the middle of the slider's travel, when its range holds 1000.
+    void configureSlider(juce::Slider& slider) override;
 
     void setSampleRate(double rate) override;
     void setFrequencyRange(double minHz, double maxHz);

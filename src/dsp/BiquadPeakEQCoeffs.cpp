@@ -1,5 +1,7 @@
 #include "BiquadPeakEQCoeffs.h"
 
+#include "Parameter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -29,6 +31,22 @@ void BiquadPeakEQCoeffs::setBand(int newType, double newGainDb, double frequency
     frequency = frequencyHz;
     q = newQ;
     recalculateCoefficients();
+}
+
+void BiquadPeakEQCoeffs::setInteractionParameters(Parameter* gainOfBand, Parameter* widthOfBand)
+{
+    gainParameter = gainOfBand;
+    widthParameter = widthOfBand;
+}
+
+void BiquadPeakEQCoeffs::beginParameterInteraction(Parameter* parameter, const juce::MouseEvent&)
+{
+    if (parameter == nullptr)
+        return;
+    if (parameter == gainParameter && widthParameter != nullptr)
+        widthParameter->snapshotNormalisedValue();
+    else if (parameter == widthParameter && gainParameter != nullptr)
+        gainParameter->snapshotNormalisedValue();
 }
 
 float BiquadPeakEQCoeffs::recalculate(Parameter*, float derived)

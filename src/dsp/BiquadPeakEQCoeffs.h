@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ParamaterRecalculator.h"
+#include "ParameterInteractionListener.h"
 
 // Normalised biquad coefficients (every one divided by a0; invA0 keeps 1 / a0 itself).
 struct BiquadCoefficients
@@ -11,8 +12,9 @@ struct BiquadCoefficients
 };
 
 // The coefficient engine of one equaliser band: eight band types after the audio-EQ cookbook, derived
-// from the band's type, gain, frequency and Q at the band's sample rate.
-class BiquadPeakEQCoeffs : public ParamaterRecalculator
+// from the band's type, gain, frequency and Q at the band's sample rate. A gesture on the band's gain or Q
+// also remembers where the other one started, since the gain-Q interaction moves both.
+class BiquadPeakEQCoeffs : public ParamaterRecalculator, public ParameterInteractionListener
 {
 public:
     enum BandType { peak = 0, lowShelf, highShelf, bandPass, lowPass, highPass, notch, gain };
@@ -33,6 +35,11 @@ public:
     void setBand(int type, double gainDb, double frequencyHz, double q);
 
     float recalculate(Parameter* parameter, float derived) override;
+
+    // The band's gain and width ("Q") parameters, for the gesture snapshots; none for a band without them.
+    void setInteractionParameters(Parameter* gainOfBand, Parameter* widthOfBand);
+    // On "gain", takes the normalised snapshot of "Q"; on "Q", that of "gain"; on anything else nothing.
+    void beginParameterInteraction(Parameter* parameter, const juce::MouseEvent& event) override;
     // Derives A, the Q term, w0 and the coefficients from the stored band values.
     void recalculateCoefficients();
 
@@ -60,4 +67,6 @@ private:
     double amplitude = 1.0;
     double qTerm = 1.0;
     BiquadCoefficients coefficients;
+    Parameter* gainParameter = nullptr;
+    Parameter* widthParameter = nullptr;
 };

@@ -19,6 +19,7 @@ EQBand::EQBand() : MultiFXChainElement(5)
         p->setRecalculator(this);
     for (Parameter* p : { (Parameter*) &type, (Parameter*) &gain, (Parameter*) &freq, (Parameter*) &width })
         p->setOwner(this);
+    coeffs.setInteractionParameters(&gain, &width);
 
     gainQinteraction.setIconName("gainQ");
     gainQinteraction.setLabel("gain-Q-interaction");

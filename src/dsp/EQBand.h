@@ -45,6 +45,8 @@ public:
     bool haveCoefficientsChanged() const { return coefficientsChanged; }
 
     const BiquadPeakEQCoeffs& getCoefficients() const { return coeffs; }
+    // The band's listener of gestures on its gain and Q.
+    ParameterInteractionListener& getInteractionListener() { return coeffs; }
     BandTypeParameter& getTypeParameter() { return type; }
     BiquadGainParameter& getGainParameter() { return gain; }
     BiquadFrequencyParameter& getFrequencyParameter() { return freq; }

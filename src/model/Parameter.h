@@ -64,6 +64,8 @@ public:
     virtual void beginGesture() {}
     // A new slider for this parameter; the caller owns it.
     std::unique_ptr<juce::Component> createComponent() override;
+    // Sets up a slider that shows this parameter (its skew, for a kind that wants one); nothing by default.
+    virtual void configureSlider(juce::Slider&) {}
 
     using ParameterTextConverter::valueToText;
     juce::String valueToText(Parameter* parameter, double v) override { return ParameterTextConverter::valueToText(parameter, v); }

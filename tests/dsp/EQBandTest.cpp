@@ -170,3 +170,64 @@ TEST(EQBand, StoredFrequencyIsKeptInHertz)
     EXPECT_NEAR(other.getFrequencyParameter().getFrequency(), 440.0, 1e-6);
     EXPECT_EQ(other.getTypeParameter().getValue(), 2.0);
 }
+
+// A gesture on "gain" remembers where "Q" started, and one on "Q" where "gain" started, since the gain-Q
+// interaction moves both; any other parameter leaves both snapshots alone.
+TEST(EQBand, AGestureOnGainOrQTakesTheOtherOnesSnapshot)
+{
+    const juce::ScopedJuceInitialiser_GUI gui;
+    juce::Component target;
+    const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f, 0.0f,
+                                 0.0f, &target, &target, juce::Time(), {}, juce::Time(), 1, false);
+    EQBand band;
+    auto& gain = band.getGainParameter();
+    auto& width = band.getWidthParameter();
+    auto& listener = band.getInteractionListener();
+
+    struct Case
+    {
+        Parameter* touched;
+        Parameter* snapshotTaken;
+        Parameter* snapshotKept;
+    };
+    for (const Case c : { Case { &gain, &width, &gain }, Case { &width, &gain, &width } })
+    {
+        gain.setValue(nullptr, {}, true, 0.25);
+        width.setValue(nullptr, {}, true, 0.25);
+        gain.snapshotNormalisedValue();
+        width.snapshotNormalisedValue();
+        const double kept = c.snapshotKept->getSnapshotNormalised();
+        gain.setValue(nullptr, {}, true, -0.5);
+        width.setValue(nullptr, {}, true, 1.5);
+
+        listener.beginParameterInteraction(c.touched, event);
+        EXPECT_EQ(c.snapshotTaken->getSnapshotNormalised(), c.snapshotTaken->getNormalised());
+        EXPECT_EQ(c.snapshotKept->getSnapshotNormalised(), kept);
+    }
+
+    const double gainSnapshot = gain.getSnapshotNormalised(), widthSnapshot = width.getSnapshotNormalised();
+    gain.setValue(nullptr, {}, true, 0.75);
+    width.setValue(nullptr, {}, true, -1.0);
+    listener.beginParameterInteraction(&band.getFrequencyParameter(), event);
+    listener.beginParameterInteraction(nullptr, event);
+    EXPECT_EQ(gain.getSnapshotNormalised(), gainSnapshot);
+    EXPECT_EQ(width.getSnapshotNormalised(), widthSnapshot);
+}
+
+// The frequency puts 1000 Hz at the middle of a slider's travel; a slider whose range does not hold 1000 keeps
+// its skew.
+TEST(EQBand, FrequencySliderHasItsSkewMidPointAt1000)
+{
+    const juce::ScopedJuceInitialiser_GUI gui;
+    EQBand band;
+    juce::Slider hertz;
+    hertz.setRange(20.0, 20000.0);
+    band.getFrequencyParameter().configureSlider(hertz);
+    EXPECT_NEAR(hertz.proportionOfLengthToValue(0.5), 1000.0, 1e-9);
+    EXPECT_NEAR(hertz.valueToProportionOfLength(1000.0), 0.5, 1e-12);
+
+    juce::Slider normalised;
+    normalised.setRange(0.0, 1.0);
+    band.getFrequencyParameter().configureSlider(normalised);
+    EXPECT_EQ(normalised.getSkewFactor(), 1.0);
+}
