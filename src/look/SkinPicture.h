@@ -1,0 +1,21 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+// Reads a skin's pictures without trusting the skin: only plain files directly inside the skin's folder, of
+// bounded size, whose header names a size within bounds; anything else gives an empty image. Decoding goes
+// through JUCE's image cache (by content: PNG, JPEG or GIF), which is locked and usable from any thread.
+class SkinPicture
+{
+public:
+    static constexpr juce::int64 maximumFileSize = 32 * 1024 * 1024;
+    static constexpr int maximumSide = 16384;
+
+    // The picture named fileName in the folder; empty when the name reaches elsewhere or the file is refused.
+    static juce::Image load(const juce::File& folder, const juce::String& fileName);
+    // The file of that name directly inside the folder, or none when the name holds a path separator or
+    // "..", or the file (after following links) lies elsewhere.
+    static juce::File findInside(const juce::File& folder, const juce::String& fileName);
+    // The width and height a PNG, JPEG or GIF header gives; false for anything else or a cut-off header.
+    static bool readHeaderSize(juce::InputStream& in, int& width, int& height);
+};
