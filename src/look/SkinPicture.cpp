@@ -2,9 +2,13 @@
 
 #include "BoundedFile.h"
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits.h>
+
+#include <jpeglib.h>
+#include <png.h>
 
 namespace
 {
@@ -125,22 +129,152 @@ bool SkinPicture::readHeaderSize(juce::InputStream& in, int& width, int& height)
     return false;
 }
 
+namespace
+{
+// JUCE's PNG and JPEG loaders, built against the system's libpng and libjpeg, return from their error
+// handlers where those libraries demand a jump: a broken picture then crashes. The pictures are decoded here
+// with handlers that jump, or with libpng's own guarded reader.
+juce::Image decodePng(const juce::MemoryBlock& data)
+{
+    png_image png;
+    std::memset(&png, 0, sizeof(png));
+    png.version = PNG_IMAGE_VERSION;
+    if (! png_image_begin_read_from_memory(&png, data.getData(), data.getSize()))
+        return {};
+    if (png.width == 0 || png.height == 0 || png.width > (png_uint_32) SkinPicture::maximumSide
+        || png.height > (png_uint_32) SkinPicture::maximumSide)
+    {
+        png_image_free(&png);
+        return {};
+    }
+    // JUCE's ARGB pixels lie in memory as blue, green, red, alpha, with the colours premultiplied.
+    png.format = PNG_FORMAT_BGRA;
+    juce::Image image(juce::Image::ARGB, (int) png.width, (int) png.height, false, juce::SoftwareImageType());
+    juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readWrite);
+    if (! png_image_finish_read(&png, nullptr, pixels.data, pixels.lineStride, nullptr))
+    {
+        png_image_free(&png);
+        return {};
+    }
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            reinterpret_cast<juce::PixelARGB*>(pixels.getPixelPointer(x, y))->premultiply();
+    return image;
+}
+
+struct JpegErrors
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+void jpegFailed(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
+}
+void jpegMessage(j_common_ptr, int) {}
+void jpegOutput(j_common_ptr) {}
+
+// Reads the size, and with pixels given (RGB pixels, lineStride bytes apart, scratch for one row of
+// width x 3 bytes) decodes into them. Only trivially destructible objects live here: a failure jumps back.
+bool readJpeg(const juce::MemoryBlock& data, int& width, int& height, juce::uint8* pixels, int lineStride,
+              juce::uint8* scratch)
+{
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegFailed;
+    errors.manager.emit_message = jpegMessage;
+    errors.manager.output_message = jpegOutput;
+    jpeg_create_decompress(&info);
+    if (setjmp(errors.jump) != 0)
+    {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_mem_src(&info, static_cast<const unsigned char*>(data.getData()), (unsigned long) data.getSize());
+    jpeg_read_header(&info, TRUE);
+    width = (int) info.image_width;
+    height = (int) info.image_height;
+    if (pixels != nullptr)
+    {
+        info.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&info);
+        if ((int) info.output_width != width || (int) info.output_height != height || info.output_components != 3)
+        {
+            jpeg_destroy_decompress(&info);
+            return false;
+        }
+        while (info.output_scanline < info.output_height)
+        {
+            auto* row = pixels + (size_t) info.output_scanline * (size_t) lineStride;
+            JSAMPROW rows[] = { scratch };
+            if (jpeg_read_scanlines(&info, rows, 1) != 1)
+                break;
+            for (int x = 0; x < width; ++x)
+                reinterpret_cast<juce::PixelRGB*>(row + x * 3)->setARGB(255, scratch[x * 3], scratch[x * 3 + 1], scratch[x * 3 + 2]);
+        }
+        jpeg_finish_decompress(&info);
+    }
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+juce::Image decodeJpeg(const juce::MemoryBlock& data)
+{
+    int width = 0, height = 0;
+    if (! readJpeg(data, width, height, nullptr, 0, nullptr) || width <= 0 || height <= 0
+        || width > SkinPicture::maximumSide || height > SkinPicture::maximumSide)
+        return {};
+    juce::Image image(juce::Image::RGB, width, height, true, juce::SoftwareImageType());
+    juce::HeapBlock<juce::uint8> scratch((size_t) width * 3);
+    {
+        juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readWrite);
+        if (pixels.pixelStride != 3 || ! readJpeg(data, width, height, pixels.data, pixels.lineStride, scratch.get()))
+            return {};
+    }
+    return image;
+}
+
+juce::Image decode(const juce::MemoryBlock& data)
+{
+    const auto* bytes = static_cast<const juce::uint8*>(data.getData());
+    if (data.getSize() >= 8 && std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) == 0)
+        return decodePng(data);
+    if (data.getSize() >= 2 && bytes[0] == 0xff && bytes[1] == 0xd8)
+        return decodeJpeg(data);
+    juce::MemoryInputStream in(data, false);
+    juce::GIFImageFormat gif;
+    return gif.canUnderstand(in) && in.setPosition(0) ? gif.decodeImage(in) : juce::Image();
+}
+} // namespace
+
 juce::Image SkinPicture::load(const juce::File& folder, const juce::String& fileName)
 {
     const auto file = findInside(folder, fileName);
     if (file == juce::File() || ! BoundedFile::isRegularFileWithin(file, maximumFileSize))
         return {};
 
+    // Kept in JUCE's image cache under the file, as ImageCache::getFromFile keeps it, so that a picture
+    // read again soon is not decoded again.
+    const auto key = file.hashCode64();
+    auto image = juce::ImageCache::getFromHashCode(key);
+    if (image.isValid())
+        return image;
+
+    juce::MemoryBlock data;
     {
         juce::FileInputStream in(file);
         int width = 0, height = 0;
         if (! in.openedOk() || ! readHeaderSize(in, width, height) || width <= 0 || height <= 0
-            || width > maximumSide || height > maximumSide)
+            || width > maximumSide || height > maximumSide || ! in.setPosition(0)
+            || in.readIntoMemoryBlock(data, maximumFileSize) > (size_t) maximumFileSize)
             return {};
     }
 
-    auto image = juce::ImageCache::getFromFile(file);
-    if (image.getWidth() > maximumSide || image.getHeight() > maximumSide)
+    image = decode(data);
+    if (! image.isValid() || image.getWidth() > maximumSide || image.getHeight() > maximumSide)
         return {};
+    juce::ImageCache::addImageToCache(image, key);
     return image;
 }
