@@ -149,7 +149,7 @@ juce::Image SkinComp::createOverlay(juce::Rectangle<int> size)
 {
     const int w = size.getWidth(), h = size.getHeight();
     // A zero-sized image is illegal, and clipping to an empty one crashes: such masks stay empty.
-    if (w <= 0 || h <= 0 || w > SkinPicture::maximumSide || h > SkinPicture::maximumSide)
+    if (! SkinPicture::isAllowedSize(w, h))
         return {};
 
     juce::Image mask(juce::Image::ARGB, w, h, true);

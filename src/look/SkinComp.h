@@ -54,8 +54,8 @@ public:
     const juce::String& getHelp() const { return help; }
     Skin* getSkin();
 
-    // The comp's mask at that size: opaque where the comp shows. Empty for a size of 0 or less, or above
-    // the largest picture side.
+    // The comp's mask at that size: opaque where the comp shows. Empty for a size of 0 or less, or larger
+    // than the largest picture.
     juce::Image createOverlay(juce::Rectangle<int> size);
 
     BoundsDriver graphicArea, controlArea;

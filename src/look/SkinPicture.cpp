@@ -65,16 +65,6 @@ bool readPngSize(juce::InputStream& in, int& width, int& height)
     return true;
 }
 
-bool readGifSize(juce::InputStream& in, int& width, int& height)
-{
-    juce::uint8 header[10] {};
-    if (in.read(header, 10) != 10 || (std::memcmp(header, "GIF87a", 6) != 0 && std::memcmp(header, "GIF89a", 6) != 0))
-        return false;
-    width = header[6] | (header[7] << 8);
-    height = header[8] | (header[9] << 8);
-    return true;
-}
-
 bool readJpegSize(juce::InputStream& in, int& width, int& height)
 {
     juce::uint8 soi[2] {};
@@ -119,7 +109,7 @@ bool readJpegSize(juce::InputStream& in, int& width, int& height)
 bool SkinPicture::readHeaderSize(juce::InputStream& in, int& width, int& height)
 {
     const auto start = in.getPosition();
-    for (auto* reader : { readPngSize, readJpegSize, readGifSize })
+    for (auto* reader : { readPngSize, readJpegSize })
     {
         if (! in.setPosition(start))
             return false;
@@ -141,8 +131,8 @@ juce::Image decodePng(const juce::MemoryBlock& data)
     png.version = PNG_IMAGE_VERSION;
     if (! png_image_begin_read_from_memory(&png, data.getData(), data.getSize()))
         return {};
-    if (png.width == 0 || png.height == 0 || png.width > (png_uint_32) SkinPicture::maximumSide
-        || png.height > (png_uint_32) SkinPicture::maximumSide)
+    if (png.width > (png_uint_32) SkinPicture::maximumSide || png.height > (png_uint_32) SkinPicture::maximumSide
+        || ! SkinPicture::isAllowedSize((int) png.width, (int) png.height))
     {
         png_image_free(&png);
         return {};
@@ -223,8 +213,7 @@ bool readJpeg(const juce::MemoryBlock& data, int& width, int& height, juce::uint
 juce::Image decodeJpeg(const juce::MemoryBlock& data)
 {
     int width = 0, height = 0;
-    if (! readJpeg(data, width, height, nullptr, 0, nullptr) || width <= 0 || height <= 0
-        || width > SkinPicture::maximumSide || height > SkinPicture::maximumSide)
+    if (! readJpeg(data, width, height, nullptr, 0, nullptr) || ! SkinPicture::isAllowedSize(width, height))
         return {};
     juce::Image image(juce::Image::RGB, width, height, true, juce::SoftwareImageType());
     juce::HeapBlock<juce::uint8> scratch((size_t) width * 3);
@@ -243,9 +232,8 @@ juce::Image decode(const juce::MemoryBlock& data)
         return decodePng(data);
     if (data.getSize() >= 2 && bytes[0] == 0xff && bytes[1] == 0xd8)
         return decodeJpeg(data);
-    juce::MemoryInputStream in(data, false);
-    juce::GIFImageFormat gif;
-    return gif.canUnderstand(in) && in.setPosition(0) ? gif.decodeImage(in) : juce::Image();
+    // JUCE's GIF loader crashes on damaged files and sizes its image from an unchecked field: no GIFs.
+    return {};
 }
 } // namespace
 
@@ -266,14 +254,13 @@ juce::Image SkinPicture::load(const juce::File& folder, const juce::String& file
     {
         juce::FileInputStream in(file);
         int width = 0, height = 0;
-        if (! in.openedOk() || ! readHeaderSize(in, width, height) || width <= 0 || height <= 0
-            || width > maximumSide || height > maximumSide || ! in.setPosition(0)
+        if (! in.openedOk() || ! readHeaderSize(in, width, height) || ! isAllowedSize(width, height) || ! in.setPosition(0)
             || in.readIntoMemoryBlock(data, maximumFileSize) > (size_t) maximumFileSize)
             return {};
     }
 
     image = decode(data);
-    if (! image.isValid() || image.getWidth() > maximumSide || image.getHeight() > maximumSide)
+    if (! image.isValid() || ! isAllowedSize(image.getWidth(), image.getHeight()))
         return {};
     juce::ImageCache::addImageToCache(image, key);
     return image;

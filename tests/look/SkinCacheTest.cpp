@@ -137,7 +137,7 @@ TEST(SkinCache, OverlaysHaveTheShapeOfTheirClip)
 
     SkinComp comp(nullptr);
     for (const auto size : { juce::Rectangle<int>(), juce::Rectangle<int>(0, 0, 0, 10), juce::Rectangle<int>(0, 0, 10, -3),
-                             juce::Rectangle<int>(0, 0, 16385, 2) })
+                             juce::Rectangle<int>(0, 0, 16385, 2), juce::Rectangle<int>(0, 0, 9000, 9000) })
         EXPECT_FALSE(comp.createOverlay(size).isValid()) << size.toString();
 }
 

@@ -28,13 +28,25 @@ juce::String randomText(juce::Random& r)
     return text;
 }
 
-// A picture file: a good PNG or JPEG of a random size, or one damaged in a random way.
+// A picture file: a good PNG, JPEG or GIF (JUCE writes no GIF: a small one by hand), or one damaged in a
+// random way.
 void writeRandomPicture(juce::Random& r, const juce::File& file)
 {
-    const int w = 1 + r.nextInt(48), h = 1 + r.nextInt(96);
-    writePicture(file, w, h, r.nextBool(), juce::Colour((juce::uint32) r.nextInt()));
     juce::MemoryBlock data;
-    file.loadFileAsData(data);
+    if (r.nextInt(4) == 0)
+    {
+        static const unsigned char gif[] = { 'G', 'I', 'F', '8', '9', 'a', 2, 0, 2, 0, 0x80, 0, 0, 0xff, 0x80, 0x00,
+                                             0x00, 0x40, 0xff, 0x2c, 0, 0, 0, 0, 2, 0, 2, 0, 0, 2, 3, 0x44, 0x34,
+                                             0x05, 0, 0x3b };
+        data.append(gif, sizeof(gif));
+        file.replaceWithData(data.getData(), data.getSize());
+    }
+    else
+    {
+        const int w = 1 + r.nextInt(48), h = 1 + r.nextInt(96);
+        writePicture(file, w, h, r.nextBool(), juce::Colour((juce::uint32) r.nextInt()));
+        file.loadFileAsData(data);
+    }
     switch (r.nextInt(6))
     {
         case 0: // as written

@@ -1,6 +1,8 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +112,18 @@ TEST(SkinPictures, HugeBrokenOrSpecialPicturesGiveAnEmptyImage)
               target.replaceWithData(data.getData(), data.getSize());
           },
           false },
+        { "a header claiming a large area",
+          [&] {
+              writePicture(target, 4, 4, true);
+              juce::MemoryBlock data;
+              target.loadFileAsData(data);
+              auto* bytes = static_cast<juce::uint8*>(data.getData());
+              const juce::uint8 side[] = { 0, 0, 0x23, 0x28 }; // 9000 x 9000: within the sides, not the area
+              std::memcpy(bytes + 16, side, 4);
+              std::memcpy(bytes + 20, side, 4);
+              target.replaceWithData(data.getData(), data.getSize());
+          },
+          false },
         { "a file over the size cap",
           [&] {
               writePicture(target, 4, 4, true);
@@ -127,6 +141,7 @@ TEST(SkinPictures, HugeBrokenOrSpecialPicturesGiveAnEmptyImage)
           },
           true },
         { "a JPEG header only", [&] { target.replaceWithData("\xff\xd8\xff", 3); }, false },
+        { "a GIF", [&] { target.replaceWithData("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14); }, false },
         { "text", [&] { target.replaceWithText("not a picture at all"); }, false },
         { "empty", [&] { target.replaceWithText({}); }, false },
         { "a folder", [&] { target.deleteFile(); target.createDirectory(); }, false },
@@ -170,9 +185,8 @@ TEST(SkinPictures, HeadersTellTheirSize)
         EXPECT_EQ(w, 123);
         EXPECT_EQ(h, 45);
     }
+    // GIFs are not read: JUCE's GIF loader is not safe against damaged files.
     juce::MemoryInputStream gif("GIF89a\x10\x01\x20\x00", 10, false);
     int w = 0, h = 0;
-    ASSERT_TRUE(SkinPicture::readHeaderSize(gif, w, h));
-    EXPECT_EQ(w, 0x110);
-    EXPECT_EQ(h, 0x20);
+    EXPECT_FALSE(SkinPicture::readHeaderSize(gif, w, h));
 }
