@@ -92,6 +92,17 @@ TEST(SkinPictures, HugeBrokenOrSpecialPicturesGiveAnEmptyImage)
     int row = 0;
     juce::File target;
 
+    const auto writePngClaiming = [&target](juce::uint32 width, juce::uint32 height) {
+        writePicture(target, 4, 4, true);
+        juce::MemoryBlock data;
+        target.loadFileAsData(data);
+        const auto bigEndianWidth = juce::ByteOrder::swapIfLittleEndian(width);
+        const auto bigEndianHeight = juce::ByteOrder::swapIfLittleEndian(height);
+        data.copyFrom(&bigEndianWidth, 16, 4);
+        data.copyFrom(&bigEndianHeight, 20, 4);
+        target.replaceWithData(data.getData(), data.getSize());
+    };
+
     struct Row
     {
         const char* what;
@@ -102,28 +113,9 @@ TEST(SkinPictures, HugeBrokenOrSpecialPicturesGiveAnEmptyImage)
         { "the largest side", [&] { writePicture(target, SkinPicture::maximumSide, 1, true); }, true },
         { "a side too long", [&] { writePicture(target, SkinPicture::maximumSide + 1, 1, true); }, false },
         { "a tall JPEG", [&] { writePicture(target, 1, SkinPicture::maximumSide + 1); }, false },
-        { "a header claiming a huge size",
-          [&] {
-              writePicture(target, 4, 4, true);
-              juce::MemoryBlock data;
-              target.loadFileAsData(data);
-              auto* bytes = static_cast<juce::uint8*>(data.getData());
-              bytes[16] = 0x7f; // width 0x7f000004
-              target.replaceWithData(data.getData(), data.getSize());
-          },
-          false },
-        { "a header claiming a large area",
-          [&] {
-              writePicture(target, 4, 4, true);
-              juce::MemoryBlock data;
-              target.loadFileAsData(data);
-              auto* bytes = static_cast<juce::uint8*>(data.getData());
-              const juce::uint8 side[] = { 0, 0, 0x23, 0x28 }; // 9000 x 9000: within the sides, not the area
-              std::memcpy(bytes + 16, side, 4);
-              std::memcpy(bytes + 20, side, 4);
-              target.replaceWithData(data.getData(), data.getSize());
-          },
-          false },
+        // The PNG header's width and height (big-endian, bytes 16 to 23) say more than the data holds.
+        { "a header claiming a huge size", [&] { writePngClaiming(0x7f000004, 4); }, false },
+        { "a header claiming a large area", [&] { writePngClaiming(9000, 9000); }, false },
         { "a file over the size cap",
           [&] {
               writePicture(target, 4, 4, true);
