@@ -51,6 +51,8 @@ public:
     int getClip() const { return clip; }
     int getParameterIndex() const { return parameterIndex; }
     const juce::String& getTitle() const { return title; }
+    // A bound parameter's title replaces the file's.
+    void setTitle(const juce::String& newTitle) { title = newTitle; }
     const juce::String& getHelp() const { return help; }
     Skin* getSkin();
 
