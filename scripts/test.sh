@@ -25,7 +25,7 @@ run_build asan -DHALVORK_SANITIZE=ON -DHALVORK_BENCH=OFF
 
 # ThreadSanitizer: the unit tests only, and of them the ones that run several threads.
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-tsan_tests='^(ValidationThreads|Frame[A-Za-z]*|PluginEntry|MeterPeakCell)\.'
+tsan_tests='^(ValidationThreads|Frame[A-Za-z]*|PluginEntry|MeterPeakCell|SkinLoader|SkinFuzz)\.'
 # Some kernels map memory where ThreadSanitizer keeps its shadow; without address randomisation it never clashes.
 norandom=()
 if setarch "$(uname -m)" -R true 2>/dev/null; then

@@ -272,7 +272,8 @@ void MultiFxProduct::writeToXml(juce::XmlElement& e, int mode)
     if (element != nullptr)
         element->writeToXml(e, mode);
     e.setAttribute("skin", skinFile.getFullPathName());
-    e.setAttribute("uiscale", skin->getScale());
+    // Before any skin was loaded the scale is unset (-1); stored, it would read back as the smallest scale.
+    e.setAttribute("uiscale", skin->getScale() > 0.0 ? skin->getScale() : 1.0);
     e.setAttribute("showPopups", skin->isShowingPopups() ? 1 : 0);
 }
 

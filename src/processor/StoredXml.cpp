@@ -1,15 +1,12 @@
 #include "StoredXml.h"
 
-#include <sys/stat.h>
+#include "BoundedFile.h"
 
 #include <cstring>
 
 std::unique_ptr<juce::XmlElement> StoredXml::parseFile(const juce::File& file)
 {
-    // A device, pipe or socket could block or never end: only plain files are read.
-    struct stat info {};
-    if (stat(file.getFullPathName().toRawUTF8(), &info) != 0 || ! S_ISREG(info.st_mode)
-        || (juce::int64) info.st_size > maximumFileSize)
+    if (! BoundedFile::isRegularFileWithin(file, maximumFileSize))
         return nullptr;
 
     juce::MemoryBlock data;
