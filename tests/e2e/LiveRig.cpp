@@ -2,51 +2,22 @@
 
 #include <jack/jack.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "WindowCloser.h"
-
-extern char** environ;
+#include "support/SpawnedProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-bool waitFor(double seconds, const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline)
-    {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return condition();
-}
-
-bool exited(pid_t pid, int* status = nullptr)
-{
-    int st = 0;
-    const pid_t r = waitpid(pid, &st, WNOHANG);
-    if (r == pid && status != nullptr)
-        *status = st;
-    return r == pid || r < 0;
-}
-
 std::string outputDir()
 {
     return HALVORK_E2E_OUTPUT_DIR;
@@ -94,116 +65,22 @@ LiveRig::~LiveRig()
     fs::remove_all(home, ec);
 }
 
-pid_t LiveRig::spawn(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                     const std::string& logFile, int fdForChild3)
-{
-    std::map<std::string, std::string> merged;
-    for (char** e = environ; *e != nullptr; ++e)
-    {
-        const std::string kv = *e;
-        const auto eq = kv.find('=');
-        if (eq != std::string::npos)
-            merged[kv.substr(0, eq)] = kv.substr(eq + 1);
-    }
-    for (auto& [k, v] : env)
-        merged[k] = v;
-
-    std::vector<std::string> envStrings;
-    for (auto& [k, v] : merged)
-        envStrings.push_back(k + "=" + v);
-    std::vector<char*> envp, argv;
-    for (auto& s : envStrings)
-        envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argsCopy = args;
-    for (auto& a : argsCopy)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    if (fdForChild3 >= 0)
-        posix_spawn_file_actions_adddup2(&actions, fdForChild3, 3);
-
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    // Its own process group, so that stopping it stops whatever it started too.
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attr, 0);
-
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), envp.data()) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
-    return pid;
-}
-
-void LiveRig::terminate(pid_t& pid)
-{
-    if (pid <= 0)
-        return;
-    if (! exited(pid))
-    {
-        kill(-pid, SIGTERM);
-        if (! waitFor(5.0, [&] { return exited(pid); }))
-        {
-            kill(-pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    pid = -1;
-}
-
 bool LiveRig::startServers(std::string& error)
 {
-    jackd = spawn({ "jackd", "--no-realtime", "-S", "-t", "10000", "-n", serverName, "-d", "dummy", "-r", "48000",
-                    "-p", "1024" },
-                  {}, outputDir() + "/jackd.log");
-    if (jackd <= 0 || ! waitFor(20.0, [&] { return ! exited(jackd) && jackReady(serverName); }))
+    jackd = SpawnedProcess::spawn({ "jackd", "--no-realtime", "-S", "-t", "10000", "-n", serverName, "-d", "dummy",
+                                    "-r", "48000", "-p", "1024" },
+                                  {}, outputDir() + "/jackd.log");
+    if (jackd <= 0 || ! SpawnedProcess::waitFor(20.0, [&] {
+            return ! SpawnedProcess::hasExited(jackd) && jackReady(serverName);
+        }))
     {
         error = "jackd did not start (see " + outputDir() + "/jackd.log)";
         return false;
     }
 
-    // Xvfb picks a free display itself and tells us its number through a pipe.
-    int fds[2];
-    if (pipe(fds) != 0)
-    {
-        error = "pipe failed";
+    if (! xvfb.start(outputDir() + "/xvfb.log", error))
         return false;
-    }
-    const std::string xlog = outputDir() + "/xvfb.log";
-    xvfb = spawn({ "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset" }, {},
-                 xlog, fds[1]);
-    close(fds[1]);
-    std::string number;
-    char c;
-    fcntl(fds[0], F_SETFL, O_NONBLOCK);
-    waitFor(20.0, [&] {
-        while (read(fds[0], &c, 1) == 1)
-        {
-            if (c == '\n')
-                return true;
-            number += c;
-        }
-        return xvfb <= 0 || exited(xvfb);
-    });
-    close(fds[0]);
-    if (xvfb <= 0 || number.empty())
-    {
-        error = "Xvfb did not start (see " + xlog + ")";
-        return false;
-    }
-    display = ":" + number;
-    if (! prepareDisplay(display))
-    {
-        error = "cannot open display " + display;
-        return false;
-    }
+    display = xvfb.getDisplay();
     return true;
 }
 
@@ -233,21 +110,23 @@ bool LiveRig::startProgram(std::string& error)
 {
     if (! writeSettings(error))
         return false;
-    program = spawn({ HALVORK_STANDALONE_PATH },
-                    { { "HOME", home }, { "DISPLAY", display }, { "JACK_DEFAULT_SERVER", serverName },
-                      { "ZOLT_DATA_DIR", home + "/zoltdata" } },
-                    outputDir() + "/standalone.log");
+    program = SpawnedProcess::spawn({ HALVORK_STANDALONE_PATH },
+                                    { { "HOME", home }, { "DISPLAY", display }, { "JACK_DEFAULT_SERVER", serverName },
+                                      { "ZOLT_DATA_DIR", home + "/zoltdata" } },
+                                    outputDir() + "/standalone.log");
     const std::string port = std::string(programName()) + ":out_2";
     if (program <= 0
-        || ! waitFor(60.0, [&] { return exited(program) || (jackPortExists(serverName, port)
-                                                            && windowExists(display, programName())); }))
+        || ! SpawnedProcess::waitFor(60.0, [&] {
+               return SpawnedProcess::hasExited(program)
+                      || (jackPortExists(serverName, port) && windowExists(display, programName()));
+           }))
     {
         error = "the program did not come up (JACK port " + std::string(jackPortExists(serverName, port) ? "found" : "missing")
                 + ", window " + (windowExists(display, programName()) ? "found" : "missing") + " on " + display
                 + "; see " + outputDir() + "/standalone.log)";
         return false;
     }
-    if (exited(program))
+    if (SpawnedProcess::hasExited(program))
     {
         program = -1;
         error = "the program ended at start-up (see " + outputDir() + "/standalone.log)";
@@ -268,11 +147,11 @@ int LiveRig::closeProgram(double timeoutSeconds)
         // A program that has only just mapped its window may not take part in the close protocol yet: ask
         // again until it ends.
         requestWindowClose(display, programName());
-        ended = waitFor(3.0, [&] { return exited(program, &status); });
+        ended = SpawnedProcess::waitFor(3.0, [&] { return SpawnedProcess::hasExited(program, &status); });
     }
     if (! ended)
     {
-        terminate(program);
+        SpawnedProcess::terminate(program);
         return -1;
     }
     program = -1;
@@ -289,9 +168,9 @@ bool LiveRig::saveScreenshot(const std::string& path) const
 
 void LiveRig::stop()
 {
-    terminate(program);
-    terminate(xvfb);
-    terminate(jackd);
+    SpawnedProcess::terminate(program);
+    xvfb.stop();
+    SpawnedProcess::terminate(jackd);
 }
 
 int findOffset(const std::vector<float>& played, const std::vector<float>& recorded, int start, int window,

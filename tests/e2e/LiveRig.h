@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/XvfbServer.h"
+
 // Runs the real standalone program the way a user does: its own JACK server (dummy driver, synchronous mode),
 // its own Xvfb display and a temporary HOME whose settings select JACK and unmute the input. Everything it
 // starts is stopped again by stop() or the destructor, also when a test fails half way.
@@ -37,13 +39,11 @@ public:
     static const char* programName() { return "Halvork"; }
 
 private:
-    static pid_t spawn(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                       const std::string& logFile, int fdForChild3 = -1);
-    static void terminate(pid_t& pid);
     bool writeSettings(std::string& error) const;
 
     std::string serverName, display, home;
-    pid_t jackd = -1, xvfb = -1, program = -1;
+    pid_t jackd = -1, program = -1;
+    XvfbServer xvfb;
 };
 
 // Offset d (0 <= d <= maxOffset) at which `recorded[n + d]` best matches `played[n]`, by normalised correlation

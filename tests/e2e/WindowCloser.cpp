@@ -75,16 +75,3 @@ bool requestWindowClose(const std::string& display, const std::string& title)
         XFlush(d);
     });
 }
-
-bool prepareDisplay(const std::string& display)
-{
-    Display* d = XOpenDisplay(display.c_str());
-    if (d == nullptr)
-        return false;
-    for (const char* name : { "WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_TAKE_FOCUS", "_NET_WM_PING", "_NET_WM_NAME",
-                              "UTF8_STRING" })
-        XInternAtom(d, name, False);
-    XSync(d, False);
-    XCloseDisplay(d);
-    return true;
-}

@@ -8,8 +8,3 @@ bool requestWindowClose(const std::string& display, const std::string& title);
 
 // Whether a top-level window with the given title exists on the display.
 bool windowExists(const std::string& display, const std::string& title);
-
-// Creates the window-manager atoms that a desktop's window manager would have created. Programs look them up
-// with only-if-exists at start-up, so on a bare X server they would otherwise not take part in the close protocol.
-// The server must run with -noreset, or it forgets the atoms when this call's connection closes.
-bool prepareDisplay(const std::string& display);
