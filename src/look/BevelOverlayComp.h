@@ -2,11 +2,12 @@
 
 #include <JuceHeader.h>
 
-// A transparent layer over other components that lets every click through. For now it paints nothing; the
-// raised bevel joins it with the look's drawing operations.
+// A transparent layer that paints a raised bevel over whatever lies under it, letting every click through.
 class BevelOverlayComp : public juce::Component
 {
 public:
     BevelOverlayComp();
     ~BevelOverlayComp() override = default;
+
+    void paintOverChildren(juce::Graphics& g) override;
 };
