@@ -6,8 +6,12 @@
 // One JUCE GUI initialiser for the whole run: the test thread is the message thread.
 // The run gets a HOME of its own, so that no test reads the user's saved default state or settings, or
 // writes into them; tests that need particular folders set their own on top of it.
+// Nor does it see a display unless it asks for one of its own (TestDisplay): without DISPLAY, JUCE would
+// connect to ":0", which may be the private server of another test process running at the same time, and
+// die with it. No server ever takes this display number.
 int main(int argc, char** argv)
 {
+    setenv("DISPLAY", ":99999", 1);
     ::testing::InitGoogleTest(&argc, argv);
     auto home = juce::File::getSpecialLocation(juce::File::tempDirectory)
                     .getChildFile("halvork-tests-home-" + juce::Uuid().toString());
