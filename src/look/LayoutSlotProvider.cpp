@@ -118,9 +118,13 @@ void LayoutSlotProvider::registerSlot(juce::Component* placeholder, const juce::
 {
     if (placeholder == nullptr)
         return;
+    auto* replaced = getSlot(name);
     placeholder->addComponentListener(this);
     slotNames.addIfNotAlreadyThere(name);
     slots.set(name, placeholder);
+    // A placeholder that names no slot any more is no longer listened to: it may outlive the provider.
+    if (replaced != nullptr && replaced != placeholder && ! isSlot(*replaced))
+        replaced->removeComponentListener(this);
     componentMovedOrResized(*placeholder, true, true);
 }
 
@@ -194,6 +198,14 @@ void LayoutSlotProvider::updateFromStore()
 juce::Component* LayoutSlotProvider::getSlot(const juce::String& name) const
 {
     return slots.contains(name) ? slots[name].getComponent() : nullptr;
+}
+
+bool LayoutSlotProvider::isSlot(juce::Component& component) const
+{
+    for (auto& name : slotNames)
+        if (getSlot(name) == &component)
+            return true;
+    return false;
 }
 
 juce::BorderSize<int> LayoutSlotProvider::getModalInset() const

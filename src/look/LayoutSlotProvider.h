@@ -62,6 +62,7 @@ private:
 
     // The live placeholder of the slot, or null.
     juce::Component* getSlot(const juce::String& name) const;
+    bool isSlot(juce::Component& component) const;
     void layOutSlot(const juce::String& name);
     void showModal(juce::Component& content, juce::Rectangle<int> bounds);
     void discard(juce::Component* content);

@@ -282,3 +282,20 @@ TEST(LayoutSlotProvider, IsFoundFromTheComponentUpItsParents)
     outer.skipInLookup = true;
     EXPECT_EQ(LayoutSlotProvider::findFor(&child), &outer);
 }
+
+// A placeholder replaced under its name is let go, so it may outlive the window and still move.
+TEST(LayoutSlotProvider, AReplacedPlaceholderMayOutliveTheWindow)
+{
+    LayoutStore store;
+    juce::Component earlier;
+    {
+        SlotHost host(store);
+        host.registerSlot(&earlier, "product");
+        host.registerSlot(&host.placeholder, "product");
+        host.toggleModal(sized(10, 10), &settingsOpener, "product", noInset);
+        earlier.setBounds(1, 2, 30, 40);
+        EXPECT_EQ(backdropOf(host)->getBounds(), host.placeholder.getBounds());
+    }
+    earlier.setBounds(5, 6, 30, 40);
+    EXPECT_NE(store.getModalComponent(), nullptr);
+}
