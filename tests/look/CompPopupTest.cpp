@@ -196,6 +196,14 @@ TEST_F(PopupFixture, HideAndCancelHide)
 
     CompPopup::hide(0);
     EXPECT_FALSE(interceptsClicks(popup()));
+    // Shown again during the fade-out, it fades in again.
+    CompPopup::show(nullptr, host.target.get());
+    EXPECT_TRUE(interceptsClicks(popup()));
+    finishFade(popup());
+    EXPECT_TRUE(popup().isVisible());
+    EXPECT_NEAR(popup().getAlpha(), 0.7f, 0.005f);
+
+    CompPopup::hide(0);
     finishFade(popup());
     EXPECT_FALSE(popup().isVisible());
 
