@@ -12,6 +12,23 @@ void TestMouse::click(juce::Component& component, juce::Point<int> position)
     send(component, position, {});
 }
 
+void TestMouse::press(juce::Component& component, juce::Point<int> position)
+{
+    send(component, position, {});
+    send(component, position, juce::ModifierKeys::leftButtonModifier);
+}
+
+void TestMouse::dragTo(juce::Component& component, juce::Point<int> position)
+{
+    send(component, position, juce::ModifierKeys::leftButtonModifier);
+}
+
+void TestMouse::release(juce::Component& component, juce::Point<int> position)
+{
+    send(component, position, juce::ModifierKeys::leftButtonModifier);
+    send(component, position, {});
+}
+
 void TestMouse::send(juce::Component& component, juce::Point<int> position, juce::ModifierKeys buttons)
 {
     auto* peer = component.getPeer();

@@ -11,6 +11,11 @@ public:
     static void moveTo(juce::Component& component, juce::Point<int> position);
     // Presses and releases the left button there.
     static void click(juce::Component& component, juce::Point<int> position);
+    // A drag in steps: press the left button, move with it held, release it; each at a point given in the
+    // component's coordinates (the press's component, so points beyond it reach other components).
+    static void press(juce::Component& component, juce::Point<int> position);
+    static void dragTo(juce::Component& component, juce::Point<int> position);
+    static void release(juce::Component& component, juce::Point<int> position);
 
 private:
     static void send(juce::Component& component, juce::Point<int> position, juce::ModifierKeys buttons);
