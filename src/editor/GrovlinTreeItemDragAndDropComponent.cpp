@@ -1,0 +1,162 @@
+#include "GrovlinTreeItemDragAndDropComponent.h"
+
+#include "AudioDragAndDropContainer.h"
+#include "DragDescriptions.h"
+#include "DraggableObject.h"
+#include "PimseyLook.h"
+#include "SVGIcon.h"
+#include "StoredXml.h"
+#include "TaggedItemBase.h"
+#include "TaggedItemHandler.h"
+#include "ZOLTHistory.h"
+
+JUCE_IMPLEMENT_SINGLETON(GrovlinTreeItemDragAndDropComponent)
+
+GrovlinTreeItemDragAndDropComponent::~GrovlinTreeItemDragAndDropComponent()
+{
+    clearSingletonInstance();
+}
+
+GrovlinTreeItemDragAndDropComponent* GrovlinTreeItemDragAndDropComponent::getClearedInstance()
+{
+    auto* instance = getInstance();
+    const juce::ScopedLock sl(instance->lock);
+    instance->clear();
+    return instance;
+}
+
+void GrovlinTreeItemDragAndDropComponent::clear()
+{
+    files.clear();
+    draggedItems.clear();
+}
+
+void GrovlinTreeItemDragAndDropComponent::addItem(DraggableObject* item)
+{
+    if (item != nullptr)
+        draggedItems.add(item);
+}
+
+void GrovlinTreeItemDragAndDropComponent::addFile(const juce::String& path)
+{
+    files.add(path);
+}
+
+juce::StringArray GrovlinTreeItemDragAndDropComponent::getFiles() const
+{
+    return files;
+}
+
+juce::StringArray GrovlinTreeItemDragAndDropComponent::getAllFiles() const
+{
+    auto all = files;
+    all.removeDuplicates(false);
+    return all;
+}
+
+void GrovlinTreeItemDragAndDropComponent::setUndoHistory(ZOLTHistory* history)
+{
+    undoHistory = history;
+}
+
+ZOLTHistory* GrovlinTreeItemDragAndDropComponent::getUndoHistory() const
+{
+    return undoHistory.get();
+}
+
+void GrovlinTreeItemDragAndDropComponent::setTargetComponent(juce::Component* target)
+{
+    targetComponent = target;
+}
+
+juce::Array<TaggedItemBase*> GrovlinTreeItemDragAndDropComponent::getTaggedItems() const
+{
+    juce::Array<TaggedItemBase*> tagged;
+    for (int i = draggedItems.size(); --i >= 0;)
+        if (auto* item = dynamic_cast<TaggedItemBase*>(draggedItems[i]))
+            tagged.add(item);
+    return tagged;
+}
+
+bool GrovlinTreeItemDragAndDropComponent::hasItemAcceptedBy(TaggedItemHandler* handler) const
+{
+    if (handler == nullptr)
+        return false;
+    for (auto* item : getTaggedItems())
+        if (handler->canHandle(item))
+            return true;
+    return false;
+}
+
+bool GrovlinTreeItemDragAndDropComponent::hasItemOfType(const juce::String& type) const
+{
+    for (auto* item : getTaggedItems())
+        if (item->getTagType() == type)
+            return true;
+    return false;
+}
+
+juce::String GrovlinTreeItemDragAndDropComponent::getFileOfItemOfType(const juce::String& type) const
+{
+    const auto tagged = getTaggedItems();
+    for (int i = tagged.size(); --i >= 0;)
+        if (tagged[i]->getTagType() == type)
+            return tagged[i]->getTagValue().getFullPathName();
+    return {};
+}
+
+std::unique_ptr<juce::XmlElement> GrovlinTreeItemDragAndDropComponent::loadXmlOfItemOfType(const juce::String& type) const
+{
+    const auto path = getFileOfItemOfType(type);
+    if (path.isEmpty() || ! juce::File::isAbsolutePath(path))
+        return nullptr;
+    return StoredXml::parseFile(juce::File(path));
+}
+
+void GrovlinTreeItemDragAndDropComponent::notifyDropFinished()
+{
+    const auto tagged = getTaggedItems();
+    if (! tagged.isEmpty())
+        tagged.getFirst()->dropFinished();
+}
+
+bool GrovlinTreeItemDragAndDropComponent::startDraggingFrom(juce::Component* source)
+{
+    auto* container = AudioDragAndDropContainer::findOutermostContainerFor(source);
+    if (container == nullptr || container->isDragAndDropActive())
+        return false;
+
+    // An image needs at least one square, also for a drag that carries nothing.
+    const auto squares = juce::jmax(1, files.size() + draggedItems.size());
+    setSize(squares * PimseyLook::rowSize, PimseyLook::rowSize);
+    const auto image = createImageOf();
+    sourceComponent = source;
+    container->startDragging(DragDescriptions::itemDragComponent, this, image);
+    return true;
+}
+
+juce::Image GrovlinTreeItemDragAndDropComponent::createImageOf()
+{
+    juce::Image image(juce::Image::ARGB, juce::jmax(1, getWidth()), juce::jmax(1, getHeight()), true);
+    juce::Graphics g(image);
+    paint(g);
+    return image;
+}
+
+void GrovlinTreeItemDragAndDropComponent::paint(juce::Graphics& g)
+{
+    const auto& look = *PimseyLook::getInstance();
+    const auto h = (float) getHeight();
+    for (int i = 0; i < draggedItems.size(); ++i)
+    {
+        const juce::Rectangle<float> square(i * h, 0.0f, h, h);
+        if (auto icon = SVGIcon::getInstance()->createIcon(draggedItems[i]->getIconName(), false))
+            icon->drawWithin(g, square, juce::RectanglePlacement::centred, 1.0f);
+        else
+        {
+            // The icon sheet has no picture of it: a plain token stands for the item.
+            look.fillRoundedBox(g, look.textColour.withAlpha(0.5f), square.getX() + 2.0f, square.getY() + 2.0f,
+                                square.getWidth() - 4.0f, square.getHeight() - 4.0f);
+        }
+    }
+}
