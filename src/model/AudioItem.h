@@ -59,6 +59,11 @@ public:
     // A copy with a fresh identity and " copy" after its name, made by the target list (else this
     // item's own); null without one.
     virtual AudioItem* duplicate(AudioItemList* target, int index);
+    // Whether the drag holds a tagged payload of this item's tag: a stored item of this kind.
+    bool isInterestedInDrag(GrovlinTreeItemDragAndDropComponent* dragComponent) override;
+    // Replaces this item by the dropped one, in the item list, as one undo step when the drag carries a
+    // history. Nothing happens unless the dropped file reads as an item of this kind and there is a list.
+    void itemDropped(juce::Point<int> dropPosition, GrovlinTreeItemDragAndDropComponent* dragComponent) override;
     virtual bool isActive() { return active != 0; }
     std::unique_ptr<juce::Component> createListRowComponent() override;
     virtual std::unique_ptr<juce::Component> createEditorComponent() { return createListRowComponent(); }

@@ -4,10 +4,12 @@
 #include "AudioItem.h"
 #include "AudioItemComp.h"
 #include "AudioItemList.h"
+#include "GrovlinTreeItemDragAndDropComponent.h"
 #include "OwnedList.h"
 #include "SimpleTaggedItem.h"
 #include "ZOLTHistory.h"
 #include "support/ChangeCounter.h"
+#include "support/TemporaryDataFolders.h"
 #include "support/XmlAttributeNames.h"
 
 namespace
@@ -205,4 +207,107 @@ TEST(AudioItem, ViewsPresetsAndIcons)
     TestItem other("other");
     other.applyPreset(nullptr, *preset, nullptr, XmlAble::presetMode);
     EXPECT_EQ(other.getName(), "lead");
+}
+
+namespace
+{
+// An item list with one item in it, a history, and stored files to drop.
+struct DropScene
+{
+    DropScene()
+    {
+        item->moveTo(&list, -1, nullptr);
+        juce::XmlElement stored("audioitem");
+        stored.setAttribute("type", "audioitem");
+        stored.setAttribute("name", "dropped");
+        itemFile.replaceWithText(stored.toString());
+        otherFile.replaceWithText("<preset type=\"audioitem\" name=\"a preset\"/>");
+    }
+    ~DropScene() { GrovlinTreeItemDragAndDropComponent::getInstance()->clear(); }
+
+    // The drag component as a drop brings it: files, then one tagged item of the tag type and file.
+    GrovlinTreeItemDragAndDropComponent* drag(const juce::StringArray& files, const juce::String& tagType,
+                                              const juce::File& tagFile, bool withHistory = true)
+    {
+        auto* dragComponent = GrovlinTreeItemDragAndDropComponent::getClearedInstance();
+        for (const auto& f : files)
+            dragComponent->addFile(f);
+        payload = std::make_unique<SimpleTaggedItem>(tagFile, tagType, "payload");
+        if (tagType.isNotEmpty())
+            dragComponent->addItem(payload.get());
+        dragComponent->setUndoHistory(withHistory ? &history : nullptr);
+        return dragComponent;
+    }
+
+    TemporaryDataFolders folders;
+    juce::File itemFile = folders.root.getChildFile("item.xml");
+    juce::File otherFile = folders.root.getChildFile("preset.xml");
+    ZOLTHistory history;
+    TestItemList list;
+    TestItem* item = new TestItem("item");
+    std::unique_ptr<SimpleTaggedItem> payload;
+};
+} // namespace
+
+TEST(AudioItem, IsInterestedInADragOfAStoredItemOfItsTag)
+{
+    DropScene scene;
+    EXPECT_TRUE(scene.item->isInterestedInDrag(scene.drag({}, "audioitem", scene.itemFile)));
+    EXPECT_FALSE(scene.item->isInterestedInDrag(scene.drag({}, "AudioItem", scene.itemFile)));
+    EXPECT_FALSE(scene.item->isInterestedInDrag(scene.drag({}, "preset", scene.itemFile)));
+    EXPECT_FALSE(scene.item->isInterestedInDrag(scene.drag({ scene.itemFile.getFullPathName() }, {}, {})));
+    EXPECT_FALSE(scene.item->isInterestedInDrag(nullptr));
+}
+
+TEST(AudioItem, ADroppedStoredItemReplacesItAsOneUndoStep)
+{
+    DropScene scene;
+    scene.item->itemDropped({ 3, 4 }, scene.drag({}, "audioitem", scene.itemFile));
+    ASSERT_EQ(scene.list.size(), 1);
+    EXPECT_NE(scene.list.getItem(0), scene.item);
+    EXPECT_EQ(dynamic_cast<AudioItem*>(scene.list.getItem(0))->getName(), "dropped");
+    EXPECT_EQ(scene.list.lastFlags, 0);
+    EXPECT_EQ(scene.item->getList(), &scene.history.getTrash());
+    EXPECT_EQ(scene.history.getUndoDescription(), "replace item");
+
+    ASSERT_TRUE(scene.history.undo());
+    EXPECT_EQ(scene.item->getList(), &scene.list);
+}
+
+// A drop changes nothing unless it brings a stored item of the item's tag and the item is in a list: in
+// particular files from the desktop, which are no tagged items, never delete the item.
+TEST(AudioItem, ADropThatBringsNoItemOfItsKindChangesNothing)
+{
+    struct Case
+    {
+        const char* what;
+        bool desktopFile;
+        const char* tagType;
+        bool storedItem, missingFile, inList;
+    };
+    const Case cases[] = {
+        { "a desktop file that holds an item", true, "", true, false, true },
+        { "a payload of another tag", false, "preset", true, false, true },
+        { "a payload whose file holds a preset", false, "audioitem", false, false, true },
+        { "a payload whose file is gone", false, "audioitem", true, true, true },
+        { "an item in no list", false, "audioitem", true, false, false },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        DropScene scene;
+        auto file = c.storedItem ? scene.itemFile : scene.otherFile;
+        if (c.missingFile)
+            file = scene.folders.root.getChildFile("gone.xml");
+        if (! c.inList)
+            scene.item->moveTo(nullptr, -1, nullptr);
+        const juce::StringArray files = c.desktopFile ? juce::StringArray(file.getFullPathName()) : juce::StringArray();
+
+        scene.item->itemDropped({}, scene.drag(files, c.tagType, file));
+        EXPECT_EQ(scene.list.size(), c.inList ? 1 : 0);
+        EXPECT_EQ(scene.item->getList(), c.inList ? &scene.list : nullptr);
+        EXPECT_FALSE(scene.history.canUndo());
+        if (! c.inList)
+            delete scene.item;
+    }
 }
