@@ -10,7 +10,12 @@ bool AudioDragAndDropContainer::shouldDropFilesWhenDraggedExternally(
     if (details.description.toString() == DragDescriptions::itemDragComponent)
     {
         auto* dragComponent = GrovlinTreeItemDragAndDropComponent::getInstance();
-        files.addArray(dragComponent->getAllFiles());
+        const auto carried = dragComponent->getAllFiles();
+        // Without files the framework lets the drag go on, and it may come back into the window: its
+        // payload is kept for a drop there.
+        if (carried.isEmpty())
+            return true;
+        files.addArray(carried);
         const auto modifiers = dragComponent->getDragModifiers();
         dragComponent->clear();
         if (modifiers.isRightButtonDown())

@@ -294,21 +294,25 @@ TEST(DropZones, DragsOutOfTheWindowOfferTheCarriedFilesOnly)
     struct Case
     {
         const char* description;
+        bool carriesFiles;
         juce::ModifierKeys modifiers;
         juce::StringArray offered;
         bool canMove;
     };
     const Case cases[] = {
-        { DragDescriptions::itemDragComponent, juce::ModifierKeys::leftButtonModifier, { "/x/a.xml", "/x/b.xml" }, false },
-        { DragDescriptions::itemDragComponent, juce::ModifierKeys::rightButtonModifier, { "/x/a.xml", "/x/b.xml" }, true },
-        { DragDescriptions::treeItems, juce::ModifierKeys::rightButtonModifier, {}, false },
+        { DragDescriptions::itemDragComponent, true, juce::ModifierKeys::leftButtonModifier, { "/x/a.xml", "/x/b.xml" }, false },
+        { DragDescriptions::itemDragComponent, true, juce::ModifierKeys::rightButtonModifier, { "/x/a.xml", "/x/b.xml" }, true },
+        { DragDescriptions::itemDragComponent, false, juce::ModifierKeys::rightButtonModifier, {}, false },
+        { DragDescriptions::treeItems, true, juce::ModifierKeys::rightButtonModifier, {}, false },
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.description);
-        auto* dragComponent = GrovlinTreeItemDragAndDropComponent::getClearedInstance();
-        for (const auto* f : { "/x/a.xml", "/x/b.xml", "/x/a.xml" })
-            dragComponent->addFile(f);
+        SCOPED_TRACE(std::string(c.description) + (c.carriesFiles ? " with files" : " without files"));
+        Payload payload("preset");
+        auto* dragComponent = GrovlinTreeItemDragAndDropComponent::getInstance();
+        if (c.carriesFiles)
+            for (const auto* f : { "/x/a.xml", "/x/b.xml", "/x/a.xml" })
+                dragComponent->addFile(f);
         dragComponent->setDragModifiers(c.modifiers);
 
         juce::StringArray files;
@@ -316,7 +320,8 @@ TEST(DropZones, DragsOutOfTheWindowOfferTheCarriedFilesOnly)
         EXPECT_TRUE(window.shouldDropFilesWhenDraggedExternally(details(c.description), files, canMove));
         EXPECT_EQ(files, c.offered);
         EXPECT_EQ(canMove, c.canMove);
-        EXPECT_EQ(dragComponent->getFiles().isEmpty(), ! c.offered.isEmpty());
+        // Files handed out end the drag and take its payload along; otherwise the payload stays.
+        EXPECT_EQ(dragComponent->hasItemOfType("preset"), c.offered.isEmpty());
     }
 }
 
