@@ -145,18 +145,12 @@ juce::Image GrovlinTreeItemDragAndDropComponent::createImageOf()
 
 void GrovlinTreeItemDragAndDropComponent::paint(juce::Graphics& g)
 {
-    const auto& look = *PimseyLook::getInstance();
+    g.setColour(PimseyLook::getInstance()->textColour);
     const auto h = (float) getHeight();
     for (int i = 0; i < draggedItems.size(); ++i)
     {
-        const juce::Rectangle<float> square(i * h, 0.0f, h, h);
-        if (auto icon = SVGIcon::getInstance()->createIcon(draggedItems[i]->getIconName(), false))
-            icon->drawWithin(g, square, juce::RectanglePlacement::centred, 1.0f);
-        else
-        {
-            // The icon sheet has no picture of it: a plain token stands for the item.
-            look.fillRoundedBox(g, look.textColour.withAlpha(0.5f), square.getX() + 2.0f, square.getY() + 2.0f,
-                                square.getWidth() - 4.0f, square.getHeight() - 4.0f);
-        }
+        const auto icon = SVGIcon::getInstance()->getPath(draggedItems[i]->getIconName());
+        if (! icon.isEmpty())
+            g.fillPath(icon, icon.getTransformToScaleToFit({ i * h, 0.0f, h, h }, true));
     }
 }

@@ -248,7 +248,7 @@ TEST_F(DragAndDrop, PictureOfTwoTargetsMidDrag)
     auto& scene = *current;
     scene.startDrag();
     ASSERT_TRUE(scene.source.started);
-    TestMouse::dragTo(scene.window, scene.in(scene.zoned, { 150, 60 }));
+    TestMouse::dragTo(scene.window, scene.in(scene.zoned, { 200, 60 }));
     ASSERT_NE(scene.zoned.getHoveredZone(), nullptr);
 
     const auto image = scene.window.createComponentSnapshot(scene.window.getLocalBounds(), true, 1.0f);
@@ -262,6 +262,6 @@ TEST_F(DragAndDrop, PictureOfTwoTargetsMidDrag)
     }
     EXPECT_GT(file.getSize(), 1000);
 
-    TestMouse::release(scene.window, scene.in(scene.zoned, { 150, 60 }));
+    TestMouse::release(scene.window, scene.in(scene.zoned, { 200, 60 }));
     EXPECT_TRUE(scene.waitForDragEnd());
 }

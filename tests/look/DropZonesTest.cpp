@@ -345,7 +345,15 @@ TEST(DropZones, TheDragImageHasASquarePerDraggedThing)
     const auto image = dragComponent->createImageOf();
     EXPECT_EQ(image.getWidth(), 72);
     EXPECT_EQ(image.getHeight(), 24);
-    EXPECT_GT(image.getPixelAt(12, 12).getAlpha(), 0);  // the first item's token
-    EXPECT_EQ(image.getPixelAt(60, 12).getAlpha(), 0);  // a file has a square but no token
+    const auto inked = [&](int square) {
+        int n = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = square * 24; x < square * 24 + 24; ++x)
+                n += image.getPixelAt(x, y).getAlpha() > 0 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(inked(0), 50); // each item's icon
+    EXPECT_EQ(inked(1), inked(0));
+    EXPECT_EQ(inked(2), 0); // a file has a square but no icon
     dragComponent->clear();
 }
