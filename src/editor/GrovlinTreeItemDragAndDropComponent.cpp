@@ -131,7 +131,9 @@ bool GrovlinTreeItemDragAndDropComponent::startDraggingFrom(juce::Component* sou
     setSize(squares * PimseyLook::rowSize, PimseyLook::rowSize);
     const auto image = createImageOf();
     sourceComponent = source;
-    container->startDragging(DragDescriptions::itemDragComponent, this, image);
+    // The framework's drag starts from the source itself, not from this off-screen carrier: a drag that is
+    // refused then flies back to where it began, and it ends should the source go.
+    container->startDragging(DragDescriptions::itemDragComponent, source, image);
     return true;
 }
 
