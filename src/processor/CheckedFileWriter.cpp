@@ -46,9 +46,9 @@ bool CheckedFileWriter::writeData(const juce::File& target, const void* data, si
     if (target == juce::File() || target.isDirectory() || ! target.getParentDirectory().isDirectory())
         return false;
 
-    // A hidden name of its own that no menu lists (it does not end in ".xml") and no other save can take.
-    TemporaryFileGuard temporary(target.getSiblingFile("." + target.getFileName() + "." + juce::Uuid().toString()
-                                                       + ".tmp"));
+    // A short hidden name of its own beside the target (so the last step is a rename within one folder) that no
+    // menu lists (it does not end in ".xml"), no other save can take and that fits however long the target's is.
+    TemporaryFileGuard temporary(target.getSiblingFile("." + juce::Uuid().toString() + ".tmp"));
     if (temporary.file.exists() || ! writeAndFlush(temporary.file, data, size) || ! holds(temporary.file, data, size))
         return false;
 

@@ -137,3 +137,11 @@ TEST(CheckedFileWriter, APresetSaveOrOverwriteCutShortIsReportedAndChangesNothin
     EXPECT_EQ(back.getStringAttribute("presetName"), "kept");
     EXPECT_TRUE(list->isPresetFileOfThisType(kept));
 }
+
+TEST(CheckedFileWriter, ATargetWithTheLongestNameIsWritten)
+{
+    TemporaryDataFolders folders;
+    const auto target = folders.root.getChildFile(juce::String::repeatedString("n", 251) + ".xml");
+    EXPECT_TRUE(CheckedFileWriter::writeText(target, "text"));
+    EXPECT_EQ(target.loadFileAsString(), "text");
+}
