@@ -1,6 +1,8 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "AudioProcessorLight.h"
 #include "StoredXml.h"
 #include "XmlTextWriter.h"
@@ -26,6 +28,42 @@ juce::XmlElement parsed(const juce::String& text)
     auto xml = juce::parseXML(text);
     EXPECT_NE(xml, nullptr) << text;
     return xml != nullptr ? *xml : juce::XmlElement("none");
+}
+
+// Random text from characters the writers treat differently; never empty or blank, since the reader drops
+// blank text between elements.
+juce::String randomText(std::mt19937& random)
+{
+    static const juce::juce_wchar characters[] = { 'a', 'Z', '0', ' ', '&', '<', '>', '"', '\'', '\n', '\r', '\t',
+                                                   ';', '#', 0xe9, 0x20ac, 0x1f3b9, 1, 0x7f };
+    juce::String text;
+    const int length = 1 + (int) (random() % 6);
+    for (int i = 0; i < length; ++i)
+        text << juce::String::charToString(characters[random() % std::size(characters)]);
+    return text.containsNonWhitespaceChars() ? text : text + "x";
+}
+
+// An element with random attributes and children: elements and text, never two texts side by side (the reader
+// would join them).
+void fillRandomly(juce::XmlElement& element, std::mt19937& random, int depth)
+{
+    const int attributes = (int) (random() % 4);
+    for (int i = 0; i < attributes; ++i)
+        element.setAttribute("a" + juce::String(i) + juce::String::repeatedString("x", (int) (random() % 30)),
+                             randomText(random));
+    const int children = depth > 0 ? (int) (random() % 5) : 0;
+    bool lastWasText = false;
+    for (int i = 0; i < children; ++i)
+    {
+        if (! lastWasText && random() % 2 == 0)
+        {
+            element.addTextElement(randomText(random));
+            lastWasText = true;
+            continue;
+        }
+        fillRandomly(*element.createNewChildElement("e" + juce::String(i)), random, depth - 1);
+        lastWasText = false;
+    }
 }
 
 // Content JUCE's own writer handles: the text must come out byte for byte as it writes it.
@@ -103,5 +141,21 @@ TEST(XmlTextWriter, ACarriageReturnInTextReadsBackAsOne)
         auto back = StoredXml::parseText(text);
         ASSERT_NE(back, nullptr) << text;
         EXPECT_TRUE(back->isEquivalentTo(&xml, false)) << text;
+    }
+}
+
+TEST(XmlTextWriter, RandomContentReadsBackEquivalentInBothForms)
+{
+    std::mt19937 random(20261231u);
+    for (int i = 0; i < 300; ++i)
+    {
+        juce::XmlElement xml("root");
+        fillRandomly(xml, random, 4);
+        for (const auto& text : { oneLine(xml), wrapped(xml) })
+        {
+            auto back = StoredXml::parseText(text);
+            ASSERT_NE(back, nullptr) << text;
+            ASSERT_TRUE(back->isEquivalentTo(&xml, false)) << text;
+        }
     }
 }
