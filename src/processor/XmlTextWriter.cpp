@@ -8,6 +8,7 @@ namespace
 {
 const char* const lineEnd = "\r\n";
 
+// The characters JUCE's writer writes as they are; every other one becomes an entity or a character reference.
 bool isLegalTextCharacter(juce::juce_wchar c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
@@ -25,6 +26,7 @@ XmlTextWriter::XmlTextWriter(juce::OutputStream& o, int wrap) : out(o), lineWrap
 
 void XmlTextWriter::writeOnOneLine(juce::OutputStream& out, const juce::XmlElement& element)
 {
+    // Nothing wraps on one line.
     XmlTextWriter(out, 0).writeDocument(element, true);
 }
 
