@@ -3,6 +3,13 @@
 #include "HostParameter.h"
 #include "Parameter.h"
 #include "StoredXml.h"
+#include "XmlTextWriter.h"
+
+namespace
+{
+// JUCE's binary form of XML: this number, the text's length, the UTF-8 text and a zero byte.
+constexpr juce::uint32 magicXmlNumber = 0x21324356;
+}
 
 AudioProcessorLight::AudioProcessorLight(const BusesProperties& buses) : juce::AudioProcessor(buses)
 {
@@ -45,21 +52,38 @@ bool AudioProcessorLight::isParameterAutomatable(int index)
 void AudioProcessorLight::getStateInformation(juce::MemoryBlock& destData)
 {
     if (auto xml = createStateXml())
-        copyXmlToBinary(*xml, destData);
+        writeStateBlock(*xml, destData);
+}
+
+void AudioProcessorLight::writeStateBlock(const juce::XmlElement& xml, juce::MemoryBlock& destData)
+{
+    // The form of copyXmlToBinary, whose one-line writer crashes on an element that follows text (a copied
+    // "uistate" or snapshot can hold one).
+    {
+        juce::MemoryOutputStream out(destData, false);
+        out.writeInt((int) magicXmlNumber);
+        out.writeInt(0);
+        XmlTextWriter::writeOnOneLine(out, xml);
+        out.writeByte(0);
+    }
+    const auto textLength = (juce::uint32) destData.getSize() - 9;
+    static_cast<juce::uint32*>(destData.getData())[1] = juce::ByteOrder::swapIfBigEndian(textLength);
 }
 
 std::unique_ptr<juce::XmlElement> AudioProcessorLight::readStateBlock(const void* data, int sizeInBytes)
 {
-    // JUCE's binary form (magic number, length, UTF-8 text), but the text is parsed as outside XML is:
-    // bounded, and with no document type declaration.
-    constexpr juce::uint32 magicXmlNumber = 0x21324356;
+    // JUCE's binary form, but the text is parsed as outside XML is: bounded, valid UTF-8 (checked on the bytes,
+    // before a string is made of them) and with no document type declaration.
     if (data == nullptr || sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt(data) != magicXmlNumber)
         return nullptr;
     const auto length = (int) juce::ByteOrder::littleEndianInt(juce::addBytesToPointer(data, 4));
     if (length <= 0)
         return nullptr;
-    return StoredXml::parseText(juce::String::fromUTF8(static_cast<const char*>(data) + 8,
-                                                       juce::jmin(sizeInBytes - 8, length)));
+    const auto* text = static_cast<const char*>(data) + 8;
+    const int size = juce::jmin(sizeInBytes - 8, length);
+    if (! StoredText::isValidUtf8(text, (size_t) size))
+        return nullptr;
+    return StoredXml::parseText(juce::String::fromUTF8(text, size));
 }
 
 void AudioProcessorLight::setStateInformation(const void* data, int sizeInBytes)

@@ -50,6 +50,8 @@ public:
         setStateInformation(data, sizeInBytes);
     }
 
+    // The element as a state block in JUCE's binary form.
+    static void writeStateBlock(const juce::XmlElement& xml, juce::MemoryBlock& destData);
     // The XML of a state block in JUCE's binary form; null for anything else.
     static std::unique_ptr<juce::XmlElement> readStateBlock(const void* data, int sizeInBytes);
 

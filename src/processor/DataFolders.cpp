@@ -21,3 +21,36 @@ juce::File getUserDataFolder()
 {
     return juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory).getChildFile("ZOLT");
 }
+
+namespace
+{
+bool normalisedSteps(const juce::String& path, juce::StringArray& steps)
+{
+    if (! path.startsWithChar('/'))
+        return false;
+    steps = juce::StringArray::fromTokens(path, "/", {});
+    steps.removeString(".");
+    steps.removeEmptyStrings(false);
+    return ! steps.contains("..");
+}
+} // namespace
+
+juce::String normalisedPath(const juce::String& path)
+{
+    juce::StringArray steps;
+    if (! normalisedSteps(path, steps))
+        return {};
+    return "/" + steps.joinIntoString("/");
+}
+
+bool isInsideFolder(const juce::File& file, const juce::File& folder)
+{
+    juce::StringArray fileSteps, folderSteps;
+    if (! normalisedSteps(file.getFullPathName(), fileSteps) || ! normalisedSteps(folder.getFullPathName(), folderSteps)
+        || fileSteps.size() <= folderSteps.size())
+        return false;
+    for (int i = 0; i < folderSteps.size(); ++i)
+        if (fileSteps[i] != folderSteps[i])
+            return false;
+    return true;
+}

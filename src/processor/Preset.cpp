@@ -1,5 +1,6 @@
 #include "Preset.h"
 
+#include "CheckedFileWriter.h"
 #include "StoredXml.h"
 
 namespace
@@ -76,9 +77,7 @@ bool Preset::isEquivalentTo(const Preset& other) const
 
 bool Preset::writeToFile(const juce::File& destination) const
 {
-    juce::XmlElement::TextFormat format;
-    format.lineWrapLength = 60;
-    return writeTo(destination, format);
+    return CheckedFileWriter::writeXml(destination, *this);
 }
 
 bool xmlElementsAreEquivalent(const juce::XmlElement& a, const juce::XmlElement& b)

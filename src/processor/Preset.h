@@ -24,7 +24,8 @@ public:
     const juce::File& getFile() const { return file; }
     const juce::String& getType() const { return type; }
 
-    // Writes the preset as a UTF-8 file with lines wrapped at 60 characters; answers whether it was written.
+    // Writes the preset as a UTF-8 file with lines wrapped at 60 characters; answers whether it was written
+    // whole (a failed write leaves the file as it was).
     bool writeToFile(const juce::File& destination) const;
 
 private:

@@ -227,6 +227,19 @@ Preset* PresetListBase::loadMenuChoice(int chosenId, const juce::Array<juce::Fil
     return applyPreset(std::move(preset), history, XmlAble::presetMode);
 }
 
+bool PresetListBase::namesAPresetFile(const juce::File& chosenFile) const
+{
+    // An empty name, "." or ".." gives a list folder or one above it, and a folder is no file: the extension
+    // would be added to it and the preset written outside the folder, or beside it.
+    const auto name = chosenFile.getFileName();
+    if (chosenFile == juce::File() || name.isEmpty() || name == "." || name == ".." || chosenFile.isDirectory())
+        return false;
+    for (const auto& folder : { getUserFolder(), getFactoryFolder() })
+        if (chosenFile == folder || isInsideFolder(folder, chosenFile))
+            return false;
+    return true;
+}
+
 bool PresetListBase::confirmOverwrite(const juce::File& file)
 {
     return juce::AlertWindow::showOkCancelBox(juce::MessageBoxIconType::QuestionIcon, "save preset",
@@ -251,9 +264,11 @@ Preset* PresetListBase::saveWithFileChooser()
 Preset* PresetListBase::saveToFile(const juce::File& chosenFile)
 {
     auto* source = getPresetSource();
-    if (source == nullptr || chosenFile == juce::File())
+    if (source == nullptr || ! namesAPresetFile(chosenFile))
         return nullptr;
     const auto file = withXmlExtension(chosenFile);
+    if (file.isDirectory())
+        return nullptr;
     // The chooser warned about the name it was given, not about the one with the extension added.
     if (file != chosenFile && file.exists() && ! confirmOverwrite(file))
         return nullptr;
@@ -473,12 +488,16 @@ void PresetListBase::writeToXml(juce::XmlElement& element, int)
 
 juce::File PresetListBase::resolveStoredFile(const juce::String& path) const
 {
-    if (path.isEmpty() || ! juce::File::isAbsolutePath(path)
-        || juce::StringArray::fromTokens(path, "/", {}).contains(".."))
+    // No file system takes a longer path; resolving a deep one would cost a step per folder.
+    constexpr size_t longestPath = 4096;
+    if (path.isEmpty() || path.getNumBytesAsUTF8() > longestPath)
         return {};
-    const juce::File file(path);
+    const auto normalised = normalisedPath(path);
+    if (normalised.isEmpty())
+        return {};
+    const juce::File file(normalised);
     for (const auto& folder : { getUserFolder(), getFactoryFolder() })
-        if (file.isAChildOf(folder))
+        if (isInsideFolder(file, folder))
             return file;
     // Stored elsewhere, for instance under another home folder: the same file name in the list's folders.
     for (const auto& folder : { getUserFolder(), getFactoryFolder() })

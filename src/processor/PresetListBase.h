@@ -84,7 +84,8 @@ public:
     Preset* saveWithFileChooser();
     // Saves the source's preset of the current state under the name with ".xml" appended (unless it ends so
     // already); the saved preset becomes current and the file the last file. Null, and nothing changed, when
-    // there is no source, the overwrite of another existing file is declined, or the file cannot be written.
+    // there is no source, the name is empty, ".", ".." or a folder, the overwrite of another existing file is
+    // declined, or the file cannot be written whole.
     Preset* saveToFile(const juce::File& chosenFile);
 
     // Makes the preset current (through an undoable step when given a history), takes its file as the last
@@ -134,6 +135,8 @@ private:
     bool belongsToList(const Preset& preset) const;
     // The preset of a file, or null when the file is not (or no longer) a preset of this list.
     std::unique_ptr<Preset> readListedPreset(const juce::File& file);
+    // Whether a chosen save name names a file: not empty, ".", "..", a folder, or a list folder or one above.
+    bool namesAPresetFile(const juce::File& chosenFile) const;
     std::unique_ptr<juce::XmlElement> readPresetRoot(const juce::File& file) const;
     bool rootIsOfThisType(const juce::XmlElement& root) const;
     // A stored last file, taken only when it lies in one of the list's folders.

@@ -1,26 +1,22 @@
 #include "StoredXml.h"
 
-#include "BoundedFile.h"
-
 #include <cstring>
 
 std::unique_ptr<juce::XmlElement> StoredXml::parseFile(const juce::File& file)
 {
-    if (! BoundedFile::isRegularFileWithin(file, maximumFileSize))
+    juce::String text;
+    if (! StoredText::readFile(file, text))
         return nullptr;
-
-    juce::MemoryBlock data;
-    if (! file.loadFileAsData(data) || (juce::int64) data.getSize() > maximumFileSize)
-        return nullptr;
-    return parseText(data.toString());
+    return parseText(text);
 }
 
 namespace
 {
-// Whether no element lies deeper than the limit. The parser descends one call per level, so a file of
-// nothing but opening tags would exhaust the stack long before the size limit. Scans bytes: the markup is
-// ASCII, and no byte of a multi-byte character (valid or not) can be taken for it.
-bool nestingStaysWithin(const char* p, int limit)
+// Whether the markup is one the parser gets through: no element deeper than the limit (the parser descends
+// one call per level, so a file of nothing but opening tags would exhaust the stack long before the size
+// limit), and no processing instruction once the root element has begun. Scans bytes: the markup is ASCII,
+// and no byte of a multi-byte character can be taken for it.
+bool markupIsAccepted(const char* p, int limit)
 {
     const auto skipPast = [](const char* from, const char* end) {
         const char* found = std::strstr(from, end);
@@ -28,6 +24,7 @@ bool nestingStaysWithin(const char* p, int limit)
     };
 
     int depth = 0;
+    bool rootBegun = false;
     while (*p != 0)
     {
         if (*p != '<')
@@ -43,6 +40,8 @@ bool nestingStaysWithin(const char* p, int limit)
         }
         else if (*next == '?')
         {
+            if (rootBegun)
+                return false;
             p = skipPast(next, "?>");
         }
         else if (*next == '!')
@@ -76,6 +75,7 @@ bool nestingStaysWithin(const char* p, int limit)
                 }
                 previous = c;
             }
+            rootBegun = true;
             if (previous != '/' && ++depth > limit)
                 return false;
             if (*p != 0)
@@ -88,8 +88,10 @@ bool nestingStaysWithin(const char* p, int limit)
 
 std::unique_ptr<juce::XmlElement> StoredXml::parseText(const juce::String& text)
 {
-    if (text.length() > maximumFileSize || text.containsIgnoreCase("<!DOCTYPE")
-        || ! nestingStaysWithin(text.toRawUTF8(), maximumDepth))
+    const char* const bytes = text.toRawUTF8();
+    const size_t size = std::strlen(bytes);
+    if ((juce::int64) size > maximumFileSize || ! StoredText::isValidUtf8(bytes, size)
+        || text.containsIgnoreCase("<!DOCTYPE") || ! markupIsAccepted(bytes, maximumDepth))
         return nullptr;
     juce::XmlDocument document(text);
     auto root = document.getDocumentElement();

@@ -2,18 +2,22 @@
 
 #include <JuceHeader.h>
 
+#include "StoredText.h"
+
 // Reads XML that comes from outside the program (presets, the default state, dropped files) without trusting it:
-// only regular files of bounded size, no document type declarations (so no external entities), parsed from text.
+// only regular files of bounded size holding valid UTF-8, no document type declarations (so no external
+// entities), no processing instruction after the prolog, parsed from text.
 class StoredXml
 {
 public:
-    static constexpr juce::int64 maximumFileSize = 16 * 1024 * 1024;
+    static constexpr juce::int64 maximumFileSize = StoredText::maximumFileSize;
     // Elements nested deeper than this are refused (the program's own files nest a handful of levels).
     static constexpr int maximumDepth = 256;
 
     // The root element, or null for a missing, oversized, special or unparsable file.
     static std::unique_ptr<juce::XmlElement> parseFile(const juce::File& file);
     // The same checks for text already in memory; text that stops before its root element is closed is
-    // refused too.
+    // refused too. A processing instruction once the root element has begun is refused: JUCE 7's parser
+    // loops for ever on one that text follows.
     static std::unique_ptr<juce::XmlElement> parseText(const juce::String& text);
 };

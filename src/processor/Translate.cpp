@@ -1,9 +1,51 @@
 #include "Translate.h"
 
+#include "StoredText.h"
+
 JUCE_IMPLEMENT_SINGLETON(Translate)
 
 namespace
 {
+// Whether no array or object lies deeper than the limit. JUCE's JSON parser descends one call per level, so
+// deep nesting would exhaust the stack. Brackets inside strings (either quote, with backslash escapes, as the
+// parser reads them) do not count.
+bool nestingStaysWithin(const juce::String& text, int limit)
+{
+    int depth = 0;
+    juce::juce_wchar quote = 0;
+    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+        if (quote != 0)
+        {
+            if (c == '\\')
+            {
+                if (p.isEmpty())
+                    break;
+                ++p;
+            }
+            else if (c == quote)
+            {
+                quote = 0;
+            }
+        }
+        else if (c == '"' || c == '\'')
+        {
+            quote = c;
+        }
+        else if (c == '[' || c == '{')
+        {
+            if (++depth > limit)
+                return false;
+        }
+        else if (c == ']' || c == '}')
+        {
+            --depth;
+        }
+    }
+    return true;
+}
+
 const Translate::Placeholders& noPlaceholders()
 {
     static const Translate::Placeholders none;
@@ -18,8 +60,17 @@ Translate::~Translate()
 
 void Translate::loadFromFile(const juce::File& file)
 {
-    // Only an object of sections is a table; anything else (a bare array, a parse failure) is none.
-    auto parsed = file.existsAsFile() ? juce::JSON::parse(file) : juce::var();
+    // Only an object of sections is a table; anything else (a bare array, a parse failure, text that is not
+    // UTF-8 or nests too deep to parse) is none.
+    juce::String text;
+    juce::var parsed;
+    if (StoredText::readFile(file, text))
+    {
+        if (text.startsWithChar((juce::juce_wchar) 0xfeff))
+            text = text.substring(1);
+        if (nestingStaysWithin(text, maximumNesting))
+            parsed = juce::JSON::parse(text);
+    }
     table = parsed.isObject() ? parsed : juce::var();
 }
 

@@ -15,6 +15,9 @@ public:
 
     JUCE_DECLARE_SINGLETON(Translate, false)
 
+    // Arrays and objects nested deeper than this make the file invalid (the table nests two levels).
+    static constexpr int maximumNesting = 64;
+
     // Replaces the whole table; a missing or unreadable file leaves it empty.
     void loadFromFile(const juce::File& file);
 

@@ -34,11 +34,11 @@ TEST(StoredXmlCompleteness, DeepNestingIsRefusedWithoutExhaustingTheStack)
 
 TEST(StoredXmlCompleteness, NestingUpToTheLimitIsRead)
 {
-    // Self-closed elements, comments, instructions and quoted ">" or "/>" do not count as levels.
-    const juce::String extras = "<?pi x?><!-- <a><a> --><b v=\"<a>\" w='/>'/><![CDATA[<a><a>]]>";
+    // Self-closed elements, comments, instructions in the prolog and quoted ">" or "/>" do not count as levels.
+    const juce::String extras = "<!-- <a><a> --><b v=\"<a>\" w='/>'/><![CDATA[<a><a>]]>";
     for (const int depth : { 1, StoredXml::maximumDepth })
     {
-        juce::String text;
+        juce::String text = "<?xml version=\"1.0\"?><?pi x?>";
         for (int i = 0; i < depth; ++i)
             text << "<a>" << (i == depth - 1 ? extras : juce::String());
         for (int i = 0; i < depth; ++i)

@@ -131,3 +131,41 @@ TEST(Translate, IsOneInstanceUntilDeleted)
     EXPECT_EQ(Translate::getInstanceWithoutCreating(), nullptr);
     EXPECT_NE(Translate::getInstance(), nullptr);
 }
+
+TEST(Translate, NestingDeeperThanTheLimitMakesAnInvalidFile)
+{
+    TempFolder tmp;
+    // The table, a section and then arrays: levels counted from the outer object.
+    const auto nested = [](int levels) {
+        const int arrays = levels - 2;
+        return "{ \"shared\": { \"helpDelay\": \"Delay\", \"deep\": " + juce::String::repeatedString("[", arrays)
+               + juce::String::repeatedString("]", arrays) + " } }";
+    };
+    const std::pair<juce::String, bool> files[] = {
+        { nested(Translate::maximumNesting), true },
+        { nested(Translate::maximumNesting + 1), false },
+        { juce::String::repeatedString("[", 200000), false },
+        { juce::String::repeatedString("{\"a\":", 200000), false },
+        // Brackets inside strings, with escaped quotes, are text.
+        { "{ \"shared\": { \"helpDelay\": \"Delay\", \"x\": \"\\\"" + juce::String::repeatedString("[", 1000)
+              + "\", \"y\": '" + juce::String::repeatedString("{", 1000) + "' } }", true },
+    };
+    for (const auto& [text, read] : files)
+    {
+        SCOPED_TRACE(text.substring(0, 80));
+        Translate t;
+        t.loadFromFile(tmp.write("good.json", sampleTable));
+        t.loadFromFile(tmp.write("nested.json", text));
+        EXPECT_EQ(t.getPlainText("shared", "helpDelay"), read ? "Delay" : "");
+    }
+
+    // A byte-order mark and text that is not UTF-8.
+    Translate t;
+    t.loadFromFile(tmp.write("bom.json", juce::String::charToString((juce::juce_wchar) 0xfeff) + nested(3)));
+    EXPECT_EQ(t.getPlainText("shared", "helpDelay"), "Delay");
+    const std::string bad = "{ \"shared\": { \"helpDelay\": \"\xff\" } }";
+    auto file = tmp.folder.getChildFile("bad.json");
+    ASSERT_TRUE(file.replaceWithData(bad.data(), bad.size()));
+    t.loadFromFile(file);
+    EXPECT_EQ(t.getPlainText("shared", "helpDelay"), "");
+}
