@@ -49,10 +49,10 @@ bool jackPortExists(const std::string& server, const std::string& port)
 
 LiveRig::LiveRig()
 {
-    const auto id = std::to_string(getpid()) + "_" + std::to_string((long) std::chrono::steady_clock::now()
-                                                                        .time_since_epoch().count() % 100000);
-    serverName = "halvork_e2e_" + id;
-    home = (fs::temp_directory_path() / ("halvork_e2e_home_" + id)).string();
+    // JACK server names are shared by every process of the user: the folder's unique name and the process id
+    // keep this one apart from any other rig, in this build or another.
+    serverName = "halvork_" + std::to_string(getpid()) + "_" + folder.getUniqueName();
+    home = folder.getPath() + "/home";
     fs::create_directories(home + "/.config");
     jack_set_error_function([](const char*) {});
     jack_set_info_function([](const char*) {});
@@ -61,8 +61,6 @@ LiveRig::LiveRig()
 LiveRig::~LiveRig()
 {
     stop();
-    std::error_code ec;
-    fs::remove_all(home, ec);
 }
 
 bool LiveRig::startServers(std::string& error)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/UniqueTemporaryFolder.h"
 #include "support/XvfbServer.h"
 
 // Runs the real standalone program the way a user does: its own JACK server (dummy driver, synchronous mode),
@@ -41,6 +42,7 @@ public:
 private:
     bool writeSettings(std::string& error) const;
 
+    UniqueTemporaryFolder folder { "e2e" };
     std::string serverName, display, home;
     pid_t jackd = -1, program = -1;
     XvfbServer xvfb;

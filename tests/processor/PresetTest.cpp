@@ -3,20 +3,13 @@
 
 #include "Preset.h"
 #include "StoredXml.h"
+#include "support/UniqueTemporaryFolder.h"
 
 namespace
 {
 std::unique_ptr<juce::XmlElement> xml(const char* text)
 {
     return juce::parseXML(juce::String(text));
-}
-
-juce::File tempFolder()
-{
-    auto dir = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                   .getChildFile("halvork_preset_test_" + juce::String(juce::Random::getSystemRandom().nextInt64()));
-    dir.createDirectory();
-    return dir;
 }
 }
 
@@ -93,7 +86,8 @@ TEST(PresetConstruction, TypeVersionAndCopies)
 
 TEST(PresetFiles, WriteAndReadBack)
 {
-    const auto dir = tempFolder();
+    const UniqueTemporaryFolder made("preset");
+    const juce::File dir(juce::String(made.getPath()));
     Preset p("Halvork", 1.8);
     p.setName("v1.2 vocals");
     p.setAttribute("ratio", 4.0);
@@ -107,12 +101,12 @@ TEST(PresetFiles, WriteAndReadBack)
     EXPECT_EQ(back.getFile(), file);
     EXPECT_TRUE(back.isEquivalentTo(p));
     EXPECT_TRUE(file.loadFileAsString().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    dir.deleteRecursively();
 }
 
 TEST(PresetFiles, UnreadableSourcesGiveAnEmptyTmpPreset)
 {
-    const auto dir = tempFolder();
+    const UniqueTemporaryFolder made("preset");
+    const juce::File dir(juce::String(made.getPath()));
     dir.getChildFile("garbage.xml").replaceWithText("this is not xml <<<");
     dir.getChildFile("binary.xml").replaceWithData("\0\1\2\3\xff\xfe", 6);
     dir.getChildFile("doctype.xml").replaceWithText(
@@ -137,7 +131,6 @@ TEST(PresetFiles, UnreadableSourcesGiveAnEmptyTmpPreset)
         EXPECT_TRUE(p.getType().isEmpty()) << path.getFullPathName();
         EXPECT_EQ(p.getNumAttributes(), 0) << path.getFullPathName();
     }
-    dir.deleteRecursively();
 }
 
 TEST(StoredXml, AcceptsPlainXmlText)

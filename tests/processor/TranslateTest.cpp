@@ -2,21 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "Translate.h"
+#include "support/UniqueTemporaryFolder.h"
 
 namespace
 {
 // A fresh folder for the files one test writes, removed afterwards.
 struct TempFolder
 {
-    TempFolder()
-    {
-        auto base = juce::SystemStats::getEnvironmentVariable("HALVORK_TEST_TMP", {});
-        auto parent = base.isNotEmpty() ? juce::File(base) : juce::File::getSpecialLocation(juce::File::tempDirectory);
-        folder = parent.getNonexistentChildFile("translate", "", false);
-        folder.createDirectory();
-    }
-    ~TempFolder() { folder.deleteRecursively(); }
-
     juce::File write(const juce::String& name, const juce::String& text) const
     {
         auto f = folder.getChildFile(name);
@@ -24,7 +16,8 @@ struct TempFolder
         return f;
     }
 
-    juce::File folder;
+    UniqueTemporaryFolder made { "translate" };
+    juce::File folder { juce::String(made.getPath()) };
 };
 
 const char* sampleTable = R"({

@@ -4,17 +4,17 @@
 
 #include <cstdlib>
 
-// Points HOME (so the user's data folder) and ZOLT_DATA_DIR (the shipped data) at fresh temporary folders for
-// the life of the object, so that a test never touches the real ~/.config; puts everything back afterwards.
+#include "UniqueTemporaryFolder.h"
+
+// Points HOME (so the user's data folder) and ZOLT_DATA_DIR (the shipped data) at fresh folders inside one
+// UniqueTemporaryFolder for the life of the object, so that a test never touches the real ~/.config; puts
+// everything back afterwards.
 class TemporaryDataFolders
 {
 public:
     TemporaryDataFolders()
     {
-        auto base = juce::SystemStats::getEnvironmentVariable("HALVORK_TEST_TMP", {});
-        auto parent = base.isNotEmpty() ? juce::File(base) : juce::File::getSpecialLocation(juce::File::tempDirectory);
-        // A random name: test processes run side by side in the same parent folder.
-        root = parent.getChildFile("datafolders-" + juce::Uuid().toString());
+        root = juce::File(juce::String(folder.getPath()));
         home = root.getChildFile("home");
         common = root.getChildFile("zolt");
         home.createDirectory();
@@ -32,7 +32,6 @@ public:
         restore("HOME", oldHome, hadHome);
         restore("ZOLT_DATA_DIR", oldData, hadData);
         restore("XDG_CONFIG_HOME", oldConfig, hadConfig);
-        root.deleteRecursively();
     }
 
     juce::File root, home, common;
@@ -53,6 +52,7 @@ private:
             unsetenv(name);
     }
 
+    UniqueTemporaryFolder folder { "datafolders" };
     juce::String oldHome, oldData, oldConfig;
     bool hadHome = false, hadData = false, hadConfig = false;
 };

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "UniqueTemporaryFolder.h"
+
 // One JUCE GUI initialiser for the whole run: the test thread is the message thread.
 // The run gets a HOME of its own, so that no test reads the user's saved default state or settings, or
 // writes into them; tests that need particular folders set their own on top of it.
@@ -13,10 +15,8 @@ int main(int argc, char** argv)
 {
     setenv("DISPLAY", ":99999", 1);
     ::testing::InitGoogleTest(&argc, argv);
-    auto home = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                    .getChildFile("halvork-tests-home-" + juce::Uuid().toString());
-    home.createDirectory();
-    setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
+    const UniqueTemporaryFolder home("home");
+    setenv("HOME", home.getPath().c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
 
     int result = 0;
@@ -24,6 +24,5 @@ int main(int argc, char** argv)
         juce::ScopedJuceInitialiser_GUI juce;
         result = RUN_ALL_TESTS();
     }
-    home.deleteRecursively();
     return result;
 }
