@@ -8,7 +8,8 @@ packages=(
     libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev zlib1g-dev libx11-dev
     libasound2-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
-    xvfb xauth x11-apps imagemagick
+    xvfb xauth x11-apps imagemagick xdotool
+    fonts-dejavu-core
 )
 
 missing=()
