@@ -211,7 +211,7 @@ TEST(Brevalto, GoldenOutputOfAFixedSignal)
                             set(s.getMix(), 0.5); set(s.getKnee(), 0.6); set(s.getLink(), 0.0); set(s.getEcoMode(), 1.0); } },
     };
     const size_t n = 4096, stride = 16;
-    const auto file = juce::File(__FILE__).getParentDirectory().getChildFile("data/brevalto_golden.txt");
+    const auto file = juce::File(HALVORK_TEST_DATA_DIR).getChildFile("brevalto_golden.txt");
     const bool regenerate = std::getenv("HALVORK_REGENERATE_GOLDEN") != nullptr;
 
     juce::StringArray lines;
