@@ -10,10 +10,11 @@
 // writes into them; tests that need particular folders set their own on top of it.
 // Nor does it see a display unless it asks for one of its own (TestDisplay): without DISPLAY, JUCE would
 // connect to ":0", which may be the private server of another test process running at the same time, and
-// die with it. No server ever takes this display number.
+// die with it. A name without a display number opens nothing; a number that no server takes would still send
+// Xlib on to a TCP port of this machine.
 int main(int argc, char** argv)
 {
-    setenv("DISPLAY", ":99999", 1);
+    setenv("DISPLAY", "none", 1);
     ::testing::InitGoogleTest(&argc, argv);
     const UniqueTemporaryFolder home("home");
     setenv("HOME", home.getPath().c_str(), 1);
