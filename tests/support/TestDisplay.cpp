@@ -3,8 +3,10 @@
 #include <JuceHeader.h>
 
 #include <cstdlib>
+#include <optional>
 #include <set>
 
+#include "UniqueTemporaryFolder.h"
 #include "XvfbServer.h"
 
 namespace
@@ -13,15 +15,15 @@ namespace
 struct DisplayState
 {
     XvfbServer server;
-    juce::File logFile;
+    std::optional<UniqueTemporaryFolder> logFolder;
     std::string failure;
     bool tried = false;
 
     ~DisplayState()
     {
         server.stop();
-        if (failure.empty())
-            logFile.deleteFile();
+        if (logFolder && ! failure.empty())
+            logFolder->keep();
     }
 };
 
@@ -53,15 +55,6 @@ struct StartDisplayFirst : ::testing::EmptyTestEventListener
         }
     }
 };
-
-juce::File temporaryFolder()
-{
-    const auto fromEnvironment = juce::SystemStats::getEnvironmentVariable("HALVORK_TEST_TMP", {});
-    juce::File folder = fromEnvironment.isNotEmpty() ? juce::File(fromEnvironment)
-                                                     : juce::File::getSpecialLocation(juce::File::tempDirectory);
-    folder.createDirectory();
-    return folder;
-}
 }
 
 ::testing::AssertionResult TestDisplay::require()
@@ -70,9 +63,9 @@ juce::File temporaryFolder()
     if (! s.tried)
     {
         s.tried = true;
-        s.logFile = temporaryFolder().getChildFile("xvfb-" + juce::Uuid().toString() + ".log");
+        s.logFolder.emplace("xvfb");
         std::string error;
-        if (! s.server.start(s.logFile.getFullPathName().toStdString(), error))
+        if (! s.server.start(s.logFolder->getPath() + "/xvfb.log", error))
             s.failure = error;
         else
         {

@@ -33,7 +33,8 @@ public:
     ~UniqueTemporaryFolder()
     {
         std::error_code ec;
-        std::filesystem::remove_all(path, ec);
+        if (! kept)
+            std::filesystem::remove_all(path, ec);
     }
 
     UniqueTemporaryFolder(const UniqueTemporaryFolder&) = delete;
@@ -43,6 +44,8 @@ public:
     const std::string& getPath() const { return path; }
     // The folder's own name (the prefix and a random part): a start for other names that must not clash.
     std::string getUniqueName() const { return std::filesystem::path(path).filename().string(); }
+    // Leaves the folder and all in it when the object goes: for a log that a person should read after a failure.
+    void keep() { kept = true; }
 
 private:
     static std::string parentFolder()
@@ -54,4 +57,5 @@ private:
     }
 
     std::string path;
+    bool kept = false;
 };
