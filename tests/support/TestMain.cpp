@@ -19,6 +19,9 @@ int main(int argc, char** argv)
     const UniqueTemporaryFolder home("home");
     setenv("HOME", home.getPath().c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
+    // JUCE asks gsettings for the desktop theme; it may outlive the 200 ms JUCE waits and then write its cache into
+    // a home folder that is already gone. In memory it writes nothing and answers the defaults on every machine.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
 
     int result = 0;
     {
