@@ -49,19 +49,6 @@ inline juce::File shippedData()
     return juce::File::getSpecialLocation(juce::File::currentExecutableFile).getParentDirectory().getChildFile("ZOLT");
 }
 
-// Saves a picture as PNG under the test program's "pictures" folder, e.g. "about/landscape.png".
-inline void savePicture(const juce::Image& picture, const juce::String& relativePath)
-{
-    const auto file = juce::File::getSpecialLocation(juce::File::currentExecutableFile)
-                          .getParentDirectory()
-                          .getChildFile("pictures")
-                          .getChildFile(relativePath);
-    file.getParentDirectory().createDirectory();
-    file.deleteFile();
-    juce::FileOutputStream out(file);
-    EXPECT_TRUE(out.openedOk() && juce::PNGImageFormat().writeImageToStream(picture, out)) << relativePath;
-}
-
 // The program over the shipped data, or over empty temporary folders, with a temporary HOME either way.
 struct Program
 {

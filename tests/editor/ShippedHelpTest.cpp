@@ -5,6 +5,7 @@
 #include "HelpTestTools.h"
 #include "MultiFXChainElement.h"
 #include "PimseyLook.h"
+#include "support/TestPictures.h"
 
 namespace
 {
@@ -137,5 +138,5 @@ TEST_F(ShippedHelp, OneEntryAsRichTextPicture)
         g.fillAll(PimseyLook::getInstance()->darkColour);
         layout.draw(g, { (float) pad, (float) pad, 300.0f, layout.getHeight() });
     }
-    helptest::savePicture(picture, "help/rich-text-threshold.png");
+    EXPECT_TRUE(saveTestPicture(picture, "help", "rich-text-threshold").existsAsFile());
 }
