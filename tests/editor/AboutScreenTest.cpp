@@ -4,10 +4,15 @@
 #include "AboutScreen.h"
 #include "HelpTestTools.h"
 #include "PimseyLook.h"
+#include "support/TestDisplay.h"
+#include "support/TestMouse.h"
 #include "support/TestPictures.h"
+#include "support/TestWindow.h"
 #include "Translate.h"
 
 using helptest::Program;
+
+HALVORK_SUITE_NEEDS_DISPLAY(AboutScreenOnDesktop);
 
 namespace
 {
@@ -129,6 +134,30 @@ TEST(AboutScreen, CloseButtonClearsTheRequestAndHidesTheScreen)
     for (int i = 0; i < 100 && screen.isVisible(); ++i)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
     EXPECT_FALSE(screen.isVisible());
+    EXPECT_FALSE(program.frame->isAboutRequested());
+}
+
+TEST(AboutScreenOnDesktop, OnlyTheCloseButtonClosesIt)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    Program program(false);
+    AboutScreen screen(*program.product);
+    screen.setSize(900, 556);
+    TestWindow window(screen);
+    ASSERT_TRUE(window.isShowing());
+    program.frame->setAboutRequested(true);
+
+    // Clicks on the overlay, the box and the about text leave it open.
+    auto& box = screen.getBox();
+    for (const auto& p : { juce::Point<int>(5, 5), box.getBounds().getCentre(),
+                           box.getAboutText().getBounds().getCentre() + box.getPosition() })
+        TestMouse::click(screen, p);
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_TRUE(program.frame->isAboutRequested());
+
+    auto& close = box.getCloseButton();
+    TestMouse::click(close, close.getLocalBounds().getCentre());
+    EXPECT_TRUE(TestWindow::pumpUntil([&] { return ! screen.isVisible(); }));
     EXPECT_FALSE(program.frame->isAboutRequested());
 }
 
