@@ -1,5 +1,6 @@
 #include "DocTool.h"
 
+#include "CheckedFileWriter.h"
 #include "DataFolders.h"
 #include "DocToolWindow.h"
 #include "PimseyLook.h"
@@ -150,7 +151,8 @@ void DocTool::loadHelpFile(const juce::File& file)
         const auto key = header.upToFirstOccurrenceOf("/", false, false).trim();
         const auto rest = header.fromFirstOccurrenceOf("/", false, false);
         const auto title = rest.upToFirstOccurrenceOf("/", false, false).trim();
-        const auto optionsField = rest.fromFirstOccurrenceOf("/", false, false).upToFirstOccurrenceOf("/", false, false);
+        const auto optionsField =
+            rest.fromFirstOccurrenceOf("/", false, false).upToFirstOccurrenceOf("/", false, false);
         // A header without key documents nothing; its lines are skipped.
         if (key.isEmpty())
             continue;
@@ -196,7 +198,8 @@ bool DocTool::saveHelpFile()
 {
     if (! isExportEnabled())
         return false;
-    return writeFile(exportFolder.getChildFile(helpFileName), createHelpFileText());
+    return exportFolder.createDirectory()
+           && CheckedFileWriter::writeText(exportFolder.getChildFile(helpFileName), createHelpFileText());
 }
 
 juce::DynamicObject* DocTool::getEntry(const juce::String& key) const
@@ -371,7 +374,8 @@ bool DocTool::saveScreenshot(juce::Component& c, bool withTime)
     juce::MemoryOutputStream png;
     if (! juce::PNGImageFormat().writeImageToStream(image, png))
         return false;
-    return exportFolder.createDirectory() && writeFile(exportFolder.getChildFile(name + ".png"), png.getMemoryBlock());
+    return exportFolder.createDirectory()
+           && CheckedFileWriter::writeData(exportFolder.getChildFile(name + ".png"), png.getMemoryBlock());
 }
 
 bool DocTool::isAlreadySaved(const juce::Image& image) const
@@ -447,7 +451,7 @@ bool DocTool::captureComponent(juce::Component& c)
     const auto file = screenshotFolder.getChildFile(key + juce::String(n) + ".png");
     juce::MemoryOutputStream png;
     if (! juce::PNGImageFormat().writeImageToStream(image, png) || ! screenshotFolder.createDirectory()
-        || ! writeFile(file, png.getMemoryBlock()))
+        || ! CheckedFileWriter::writeData(file, png.getMemoryBlock()))
         return false;
     screenshots.set(file.getFullPathName(), image);
 
@@ -479,7 +483,8 @@ bool DocTool::writeManual()
 {
     if (! isExportEnabled())
         return false;
-    return manualFile.getParentDirectory().createDirectory() && writeFile(manualFile, createManualText());
+    return manualFile.getParentDirectory().createDirectory()
+           && CheckedFileWriter::writeText(manualFile, createManualText());
 }
 
 void DocTool::mergeVariationsFromManual()
@@ -497,30 +502,4 @@ void DocTool::mergeVariationsFromManual()
         if (e != nullptr && property.value.isObject())
             e->setProperty("variations", property.value.getProperty("variations", juce::var()));
     }
-}
-
-bool DocTool::writeFile(const juce::File& target, const juce::String& text)
-{
-    const auto utf8 = text.toUTF8();
-    return writeFile(target, juce::MemoryBlock(utf8.getAddress(), utf8.sizeInBytes() - 1));
-}
-
-bool DocTool::writeFile(const juce::File& target, const juce::MemoryBlock& content)
-{
-    // Through a temporary file beside the target: every write and the flush are checked and the size read
-    // back before the target is replaced, so a full disk or a file-size limit leaves the old file.
-    if (target.isDirectory())
-        return false;
-    juce::TemporaryFile temporary(target);
-    {
-        juce::FileOutputStream out(temporary.getFile());
-        if (! out.openedOk() || (content.getSize() > 0 && ! out.write(content.getData(), content.getSize())))
-            return false;
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-    if (temporary.getFile().getSize() != (juce::int64) content.getSize())
-        return false;
-    return temporary.overwriteTargetFileWithTemporary();
 }

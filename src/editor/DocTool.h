@@ -12,7 +12,7 @@ class Product;
 // It is also the documentation exporter for the product's makers, reached through developer shortcuts
 // (Shift + Ctrl with "=", "#", '"' or "!"). The export is off unless the environment variable
 // HALVORK_DOC_EXPORT names a folder outside the shipped and the user's data; then it writes only into that
-// folder, every file whole or not at all. Message thread only.
+// folder, every file whole or not at all (through the program's checked writer). Message thread only.
 class DocTool : public juce::DeletedAtShutdown,
                 public juce::KeyListener,
                 public juce::MouseListener,
@@ -86,10 +86,6 @@ public:
     // The makers' help editor, opened for the originating component's window.
     void openWindow(juce::Component* originatingComponent);
     juce::Component* getWindow() const;
-
-    // The one way the export saves a file: whole or not at all.
-    static bool writeFile(const juce::File& target, const juce::MemoryBlock& content);
-    static bool writeFile(const juce::File& target, const juce::String& text);
 
     // The lines of a text; a final line break ends the last line instead of starting an empty one.
     static juce::StringArray splitLines(const juce::String& text);

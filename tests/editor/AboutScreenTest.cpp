@@ -223,8 +223,8 @@ TEST(AboutScreen, Pictures)
     {
         AboutScreen landscape(*program.product);
         landscape.setSize(900, 556);
-        EXPECT_TRUE(saveTestPicture(landscape.createComponentSnapshot(landscape.getLocalBounds()), "about", "about-900x556")
-                        .existsAsFile());
+        const auto landscapePicture = landscape.createComponentSnapshot(landscape.getLocalBounds());
+        EXPECT_TRUE(saveTestPicture(landscapePicture, "about", "about-900x556").existsAsFile());
         // With a web address added to the shipped table, the link shows under the close button.
         auto table = juce::JSON::parse(helptest::shippedData().getChildFile("Halvork/helptexts.json"));
         table["shared"].getDynamicObject()->setProperty("11", "https://halvork.example");
@@ -234,12 +234,12 @@ TEST(AboutScreen, Pictures)
         AboutScreen linked(*program.product);
         linked.setSize(900, 556);
         ASSERT_TRUE(linked.getBox().getLinkButton().isVisible());
-        EXPECT_TRUE(saveTestPicture(linked.createComponentSnapshot(linked.getLocalBounds()), "about", "about-with-link")
-                        .existsAsFile());
+        const auto linkedPicture = linked.createComponentSnapshot(linked.getLocalBounds());
+        EXPECT_TRUE(saveTestPicture(linkedPicture, "about", "about-with-link").existsAsFile());
         AboutScreen portrait(*program.product);
         portrait.setSize(420, 760);
-        EXPECT_TRUE(saveTestPicture(portrait.createComponentSnapshot(portrait.getLocalBounds()), "about", "about-420x760")
-                        .existsAsFile());
+        const auto portraitPicture = portrait.createComponentSnapshot(portrait.getLocalBounds());
+        EXPECT_TRUE(saveTestPicture(portraitPicture, "about", "about-420x760").existsAsFile());
     }
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     Translate::getInstance()->loadFromFile({});

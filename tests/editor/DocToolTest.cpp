@@ -269,6 +269,8 @@ TEST(DocTool, ExportWritesOnlyIntoItsFolderWholeOrNotAtAll)
     ASSERT_TRUE(tool.isExportEnabled());
     EXPECT_FALSE(exportFolder.exists()) << "binding the product creates nothing";
 
+    // The help file first: the folder comes into being with it.
+    EXPECT_TRUE(tool.saveHelpFile());
     juce::Component window, c;
     c.setSize(40, 20);
     window.addAndMakeVisible(c);
@@ -277,7 +279,6 @@ TEST(DocTool, ExportWritesOnlyIntoItsFolderWholeOrNotAtAll)
     const auto shiftCtrl = juce::ModifierKeys::shiftModifier | juce::ModifierKeys::ctrlModifier;
     EXPECT_FALSE(tool.keyPressed(juce::KeyPress('\'', shiftCtrl, '"'), &c));
     EXPECT_FALSE(tool.keyPressed(juce::KeyPress('3', shiftCtrl, '#'), &c));
-    EXPECT_TRUE(tool.saveHelpFile());
     tool.detachExportKeys(window);
 
     EXPECT_EQ(filesBelow(exportFolder), juce::StringArray({ "Halvork.js", "help.txt", "screenshot.png" }));

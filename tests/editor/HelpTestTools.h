@@ -75,7 +75,10 @@ struct HelpFixture
 
     juce::File sharedHelpFile() const { return folders.common.getChildFile("help.txt"); }
     juce::File productHelpFile() const { return folders.common.getChildFile("Halvork/help.txt"); }
-    void write(const juce::File& file, const juce::String& text) const { EXPECT_TRUE(file.replaceWithText(text, false, false, "\n")); }
+    void write(const juce::File& file, const juce::String& text) const
+    {
+        EXPECT_TRUE(file.replaceWithText(text, false, false, "\n"));
+    }
 
     // Makes the program and binds the test's database to its product.
     MultiFxProduct& start()
