@@ -9,4 +9,5 @@ class ZOLTFrameGUI : public juce::GenericAudioProcessorEditor
 {
 public:
     explicit ZOLTFrameGUI(ZOLTFrame& frame);
+    ~ZOLTFrameGUI() override;
 };

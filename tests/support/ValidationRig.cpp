@@ -1,5 +1,6 @@
 #include "ValidationRig.h"
 
+#include "HostParameter.h"
 #include "MultiFXChainElement.h"
 #include "MultiFxFrame.h"
 #include "MultiFxProduct.h"
@@ -55,11 +56,13 @@ MultiFXChainElement* findElement(juce::AudioProcessor& processor)
     return product != nullptr ? product->getElement() : nullptr;
 }
 
+// By the parameter's own name: the name the host shows is its help title, which the shipped help sets.
 juce::AudioProcessorParameter* findHostParameter(juce::AudioProcessor& processor, const juce::String& name)
 {
     for (auto* p : processor.getParameters())
-        if (p->getName(1024) == name)
-            return p;
+        if (auto* host = dynamic_cast<HostParameter*>(p))
+            if (host->getParameter() != nullptr && host->getParameter()->getName() == name)
+                return p;
     return nullptr;
 }
 
