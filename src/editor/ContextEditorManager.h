@@ -2,26 +2,44 @@
 
 #include <JuceHeader.h>
 
-#include "ContextEditorManagerScene.h"
+#include "ChangeTransporter.h"
 
-// Tracks which scene's selected item has the current context editor.
-class ContextEditorManager
+class ContextEditorManagerScene;
+class ContextEditorSource;
+
+// The selection of the item whose context editor is current: one or more scenes, each a stack of sources
+// whose top is the selected one. Sends its change message whenever the current scene or a stack changes.
+class ContextEditorManager : public ChangeTransporter
 {
 public:
-    void addScene(ContextEditorManagerScene* scene)
+    // What the editor offers to the views below it.
+    class Source
     {
-        const juce::ScopedLock sl(lock);
-        scenes.addIfNotAlreadyThere(scene);
-    }
-    void setCurrentScene(ContextEditorManagerScene* scene)
-    {
-        const juce::ScopedLock sl(lock);
-        currentScene = scene;
-    }
+    public:
+        virtual ~Source() = default;
+        virtual ContextEditorManager* getContextEditorManager() = 0;
+    };
+
+    ContextEditorManager() = default;
+    ~ContextEditorManager() override;
+
+    // Null allowed; nothing when it is current already.
+    void setCurrentScene(ContextEditorManagerScene* scene);
     ContextEditorManagerScene* getCurrentScene() const { return currentScene.get(); }
+    // Takes the source out of every scene; answers whether it was the top of any.
+    bool removeFromAllScenes(ContextEditorSource* source);
+
+    // Guards every scene's stack.
+    juce::CriticalSection& getLock() { return lock; }
+    int getNumScenes() const { return scenes.size(); }
 
 private:
-    juce::CriticalSection lock;
+    friend class ContextEditorManagerScene;
+
     juce::Array<ContextEditorManagerScene*> scenes;
+    juce::CriticalSection lock;
     juce::WeakReference<ContextEditorManagerScene> currentScene;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE(ContextEditorManager)
+    JUCE_DECLARE_NON_COPYABLE(ContextEditorManager)
 };

@@ -15,6 +15,10 @@ public:
     ZOLTFrame* getFrame() const { return frame.get(); }
     // The cells of the one-row layout.
     virtual int getNumCells() { return 8; }
+    // One row while there is no preset bar.
+    virtual int getNumRows(int) { return 1; }
+    // trunc(rows x rowSize x 1.2): 28 for one row.
+    virtual int getPreferredHeight(int width);
 
 private:
     juce::WeakReference<ZOLTFrame> frame;

@@ -46,7 +46,6 @@ ZOLTFrame::ZOLTFrame() : AudioProcessorLight(makeBusesProperties())
     power.setIconName("power");
     showHelp.setIconName("help");
     updateDescriptions();
-    contextEditorManager.addScene(&scene);
     contextEditorManager.setCurrentScene(&scene);
     setApplicationCommandManagerToWatch(this);
     history->clearUndoHistory();

@@ -4,6 +4,7 @@
 
 #include "AudioProcessorLight.h"
 #include "ContextEditorManager.h"
+#include "ContextEditorManagerScene.h"
 #include "IdObject.h"
 #include "LayoutStore.h"
 #include "OnOffParameter.h"
@@ -78,7 +79,7 @@ public:
     OnOffParameter power { "power", true };
     OnOffParameter showHelp { "showHelp", false };
     ContextEditorManager contextEditorManager;
-    ContextEditorManagerScene scene;
+    ContextEditorManagerScene scene { &contextEditorManager };
 
 protected:
     ZOLTFrame();

@@ -1,12 +1,10 @@
 #include "TestWindow.h"
 
 TestWindow::TestWindow(juce::Component& c, juce::Point<int> position)
-    : window("test window", juce::Colours::black, juce::DocumentWindow::closeButton, false), component(c)
+    : window("test window", juce::Colours::black, juce::DocumentWindow::closeButton, false)
 {
-    content.setSize(component.getWidth(), component.getHeight());
-    content.addAndMakeVisible(component);
-    component.setTopLeftPosition(0, 0);
     window.setUsingNativeTitleBar(false);
+    setComponent(&c);
     window.setContentNonOwned(&content, true);
     window.setTopLeftPosition(position);
     window.addToDesktop();
@@ -17,7 +15,22 @@ TestWindow::TestWindow(juce::Component& c, juce::Point<int> position)
 TestWindow::~TestWindow()
 {
     window.clearContentComponent();
-    content.removeChildComponent(&component);
+    if (component != nullptr)
+        content.removeChildComponent(component);
+}
+
+void TestWindow::setComponent(juce::Component* newComponent)
+{
+    if (component != nullptr)
+        content.removeChildComponent(component);
+    component = newComponent;
+    if (component == nullptr)
+        return;
+    content.setSize(component->getWidth(), component->getHeight());
+    content.addAndMakeVisible(component);
+    component->setTopLeftPosition(0, 0);
+    if (window.getContentComponent() == &content)
+        window.setContentComponentSize(content.getWidth(), content.getHeight());
 }
 
 bool TestWindow::isShowing() const

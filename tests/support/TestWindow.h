@@ -16,6 +16,11 @@ public:
     ~TestWindow();
 
     juce::DocumentWindow& getWindow() { return window; }
+    // The plain component between the window and the held component.
+    juce::Component& getContent() { return content; }
+    // Takes the held component out and puts another (or none) in its place, as JUCE's standalone does when it
+    // makes a new editor; the window stays.
+    void setComponent(juce::Component* newComponent);
     juce::ComponentPeer* getPeer() const { return window.getPeer(); }
     bool isShowing() const;
 
@@ -29,7 +34,7 @@ public:
 private:
     juce::DocumentWindow window;
     juce::Component content;
-    juce::Component& component;
+    juce::Component* component = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE(TestWindow)
 };
