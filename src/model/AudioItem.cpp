@@ -31,10 +31,22 @@ void AudioItem::readFromXml(const juce::XmlElement& element, int mode, ZOLTHisto
 
 void AudioItem::listChanged(List* newList)
 {
+    // The context editor leaves with every move into the trash and comes back with every move out of it:
+    // undo and redo move the item without the hooks of an edit.
     if (dynamic_cast<TrashList*>(newList) != nullptr)
     {
+        if (! inTrash)
+        {
+            inTrash = true;
+            withdrawFromScene();
+        }
         trashed();
         return;
+    }
+    if (inTrash)
+    {
+        inTrash = false;
+        restoreToScene();
     }
     auto* itemList = dynamic_cast<AudioItemList*>(newList);
     audioItemList = itemList;
@@ -54,14 +66,12 @@ void AudioItem::aboutToMove(List* newList, ZOLTHistory*)
 {
     if (dynamic_cast<TrashList*>(getList()) != nullptr)
     {
-        restoreToScene();
         if (auto* itemList = getAudioItemList(); itemList != nullptr && wasSelectedWhenTrashed)
             itemList->getSelection().selectOnly(this);
     }
     else if (dynamic_cast<TrashList*>(newList) != nullptr)
     {
         wasSelectedWhenTrashed = isSelected();
-        withdrawFromScene();
     }
 }
 

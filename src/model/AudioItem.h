@@ -80,6 +80,7 @@ private:
     std::unique_ptr<OnOffParameter> locked;
     int active = 1;
     bool wasSelectedWhenTrashed = false;
+    bool inTrash = false;
     juce::WeakReference<List> audioItemList;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE(AudioItem)
