@@ -1,6 +1,7 @@
 #include "ZOLTFrameGUI.h"
 
 #include "AboutScreen.h"
+#include "CheckedFileWriter.h"
 #include "DocTool.h"
 #include "FrameToolbar.h"
 #include "ParameterSlider.h"
@@ -248,17 +249,11 @@ bool ZOLTFrameGUI::perform(const InvocationInfo& info)
 bool ZOLTFrameGUI::saveProductTo(const juce::File& file)
 {
     auto* product = getProduct();
-    if (product == nullptr || file == juce::File() || file.isDirectory())
+    if (product == nullptr || file == juce::File())
         return false;
     juce::XmlElement xml(product->getName());
     product->saveToParent(xml, XmlAble::wholeState);
-    juce::XmlElement::TextFormat format;
-    format.dtd = {};
-    format.customEncoding = "UTF-8";
-    format.lineWrapLength = 60;
-    const auto text = xml.toString(format);
-    // JUCE's writeTo answers true after a short write: the file is read back and compared.
-    return xml.writeTo(file, format) && file.loadFileAsString() == text;
+    return CheckedFileWriter::writeXml(file, xml);
 }
 
 //==============================================================================

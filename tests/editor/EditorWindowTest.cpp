@@ -160,8 +160,8 @@ TEST(EditorWindow, HelpBarShowsHelpOrTooltipAfterTheDelay)
 
     ui.moveTo(controls.plain);
     EXPECT_EQ(helpBarText(editor), "<none>"); // only after the delay
-    EXPECT_TRUE(editor.isTimerRunning());
-    EXPECT_EQ(editor.getTimerInterval(), (int) (ui.getFrame().getProduct()->getHelpDelayParameter().getValue() * 1000));
+    EXPECT_TRUE(ui.getHelpTimer().isTimerRunning());
+    EXPECT_EQ(ui.getHelpTimer().getTimerInterval(), (int) (ui.getFrame().getProduct()->getHelpDelayParameter().getValue() * 1000));
     ui.fireHelpTimer();
     EXPECT_EQ(helpBarText(editor), "plain tooltip");
     auto* label = editor.getHelpBar()->getChildComponent(0);
@@ -181,7 +181,7 @@ TEST(EditorWindow, HelpBarShowsHelpOrTooltipAfterTheDelay)
     // No tooltip: the pending help is dropped and the last help stays.
     ui.moveTo(controls.plain);
     ui.moveTo(controls.silent);
-    EXPECT_FALSE(editor.isTimerRunning());
+    EXPECT_FALSE(ui.getHelpTimer().isTimerRunning());
     ui.fireHelpTimer();
     EXPECT_EQ(helpBarText(editor), "...");
 

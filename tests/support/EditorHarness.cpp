@@ -111,9 +111,14 @@ void EditorHarness::pump(int milliseconds)
     juce::MessageManager::getInstance()->runDispatchLoopUntil(milliseconds);
 }
 
+juce::Timer& EditorHarness::getHelpTimer()
+{
+    return static_cast<HelpRenderer&>(getEditor());
+}
+
 void EditorHarness::fireHelpTimer()
 {
-    getEditor().timerCallback();
+    getHelpTimer().timerCallback();
 }
 
 juce::File EditorHarness::snapshot(const juce::String& topic, const juce::String& name, juce::Component* c, float scale)

@@ -138,6 +138,8 @@ public:
     static void pump(int milliseconds = 50);
     static void fireTimer(juce::Timer& timer) { timer.timerCallback(); }
     void fireHelpTimer();
+    // The editor's help-delay timer (the editor has more than one timer base).
+    juce::Timer& getHelpTimer();
 
     // A picture of the component (default: the whole window with its title bar) at the scale, saved under
     // pictures/<topic>/<name>.png beside the test executable; answers the file (missing when not written).
