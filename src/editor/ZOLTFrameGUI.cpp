@@ -4,6 +4,8 @@
 #include "CheckedFileWriter.h"
 #include "DocTool.h"
 #include "FrameToolbar.h"
+#include "CompPopup.h"
+#include "ParameterAnalyzer.h"
 #include "ParameterSlider.h"
 #include "PimseyLook.h"
 #include "Product.h"
@@ -103,6 +105,8 @@ ZOLTFrameGUI::~ZOLTFrameGUI()
         f->juce::ChangeBroadcaster::removeChangeListener(this);
     }
     removeMouseListener(this);
+    // No hover pop-up content outlives the controls it serves.
+    CompPopup::dismiss();
     closeHelpPopup();
     if (helpBar != nullptr)
         helpBar->deleteAllChildren();
@@ -469,11 +473,11 @@ void ZOLTFrameGUI::showHelpComponent(HelpCompSource* source)
 
 void ZOLTFrameGUI::showHelpEditor()
 {
-    // The help row of a parameter shows its slider's text editor; there is no such row yet.
     if (helpBar == nullptr)
         return;
-    if (auto* label = dynamic_cast<ParameterSlider*>(helpBar->getChildComponent(0)))
-        label->showEditor();
+    if (auto* row = dynamic_cast<ParameterAnalyzer*>(helpBar->getChildComponent(0)))
+        if (auto* slider = row->getSlider())
+            slider->showEditor();
 }
 
 void ZOLTFrameGUI::closeHelpPopup()

@@ -4,6 +4,10 @@
 #include "AboutScreen.h"
 #include "DocTool.h"
 #include "FrameToolbar.h"
+#include "HelpCompSource.h"
+#include "HelpRenderer.h"
+#include "ParameterAnalyzer.h"
+#include "ParameterSlider.h"
 #include "ZOLTFrame.h"
 #include "ZOLTFrameGUI.h"
 #include "support/EditorHarness.h"
@@ -302,4 +306,34 @@ TEST(EditorWindow, PictureOfTheWholeWindowAtTwoSizes)
     ui.pump(100);
     EXPECT_EQ(ui.getEditor().getWidth(), 1350);
     EXPECT_TRUE(ui.snapshot("editor", "window-1350x834").existsAsFile());
+}
+
+// A control that explains itself puts its own help row into the bar; a double click on the control then opens
+// the text editor of the row's slider.
+TEST(EditorWindow, AHelpRowFillsTheBarAndOpensItsSlidersEditor)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    EditorHarness ui(withoutSkin());
+    auto& editor = ui.getEditor();
+    ParameterSlider slider(ui.getFrame().getPluginParameters().getUnchecked(0), {}, true);
+    editor.getProductView()->addAndMakeVisible(slider);
+    slider.setBounds(10, 10, 80, 24);
+    slider.setEditable(false, true);
+
+    struct Explained : public HelpCompSource
+    {
+        std::unique_ptr<juce::Component> createHelpComponent() override { return std::make_unique<ParameterAnalyzer>(s); }
+        ParameterSlider* s = nullptr;
+    } source;
+    source.s = &slider;
+
+    HelpRenderer::requestHelpFor(&source, &slider, true);
+    ui.fireHelpTimer();
+    auto* row = dynamic_cast<ParameterAnalyzer*>(editor.getHelpBar()->getChildComponent(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getBounds(), juce::Rectangle<int>(0, 0, editor.getWidth(), 28));
+    EXPECT_EQ(editor.getHelpBar()->getNumChildComponents(), 1);
+
+    HelpRenderer::showHelpEditorFor(&slider);
+    EXPECT_TRUE(slider.isBeingEdited());
 }
