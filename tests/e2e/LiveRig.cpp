@@ -135,6 +135,21 @@ bool LiveRig::startProgram(std::string& error)
 
 int LiveRig::closeProgram(double timeoutSeconds)
 {
+    return endProgram(timeoutSeconds, [this] { requestWindowClose(display, programName()); });
+}
+
+int LiveRig::quitWithKeys(const std::string& keys, double timeoutSeconds)
+{
+    return endProgram(timeoutSeconds, [this, keys] {
+        // Focus first: no window manager runs on the rig's display. XTest input, as a keyboard gives it.
+        const std::string cmd = "DISPLAY=" + display + " xdotool search --name '^" + programName()
+                                + "$' windowfocus key " + keys + " >/dev/null 2>&1";
+        [[maybe_unused]] const int result = std::system(cmd.c_str());
+    });
+}
+
+int LiveRig::endProgram(double timeoutSeconds, const std::function<void()>& ask)
+{
     if (program <= 0)
         return -1;
     int status = 0;
@@ -142,9 +157,7 @@ int LiveRig::closeProgram(double timeoutSeconds)
     bool ended = false;
     while (! ended && std::chrono::steady_clock::now() < deadline)
     {
-        // A program that has only just mapped its window may not take part in the close protocol yet: ask
-        // again until it ends.
-        requestWindowClose(display, programName());
+        ask();
         ended = SpawnedProcess::waitFor(3.0, [&] { return SpawnedProcess::hasExited(program, &status); });
     }
     if (! ended)

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <functional>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +30,9 @@ public:
     bool startProgram(std::string& error);
     // Closes the program's window like a user and waits for it to end; answers its exit status (-1: killed).
     int closeProgram(double timeoutSeconds);
+    // Types keys into the program's window as a user does (xdotool's names: "ctrl+q") and waits for the program
+    // to end; answers its exit status (-1: killed). The keys are typed again every few seconds until it ends.
+    int quitWithKeys(const std::string& keys, double timeoutSeconds);
     void stop();
 
     bool saveScreenshot(const std::string& path) const;
@@ -41,6 +46,9 @@ public:
 
 private:
     bool writeSettings(std::string& error) const;
+    // Asks the program to end with `ask`, repeated (a program that has only just mapped its window may not
+    // listen yet), and waits for it; answers its exit status (-1: killed after the timeout).
+    int endProgram(double timeoutSeconds, const std::function<void()>& ask);
 
     UniqueTemporaryFolder folder { "e2e" };
     std::string serverName, display, home;
