@@ -300,6 +300,18 @@ TEST(EditorWindow, PictureOfTheWholeWindowAtTwoSizes)
 {
     ASSERT_TRUE(TestDisplay::require());
     EditorHarness ui;
+    // With a help text in the bar, to see how it reads.
+    // The leftmost control of the view, which the window shows.
+    juce::Component* control = nullptr;
+    for (auto* child : ui.getEditor().getProductView()->getChildren())
+        if (dynamic_cast<ParameterSlider*>(child) != nullptr && child->getX() == 0)
+            control = child;
+    if (auto* slider = dynamic_cast<ParameterSlider*>(control))
+    {
+        slider->setTooltip("the level above which the compressor starts to reduce the gain");
+        hover(ui, *control);
+        ui.fireHelpTimer();
+    }
     ui.pump(100);
     EXPECT_TRUE(ui.snapshot("editor", "window-900x556").existsAsFile());
     ui.resizeEditor(1350, 834);
@@ -336,4 +348,35 @@ TEST(EditorWindow, AHelpRowFillsTheBarAndOpensItsSlidersEditor)
 
     HelpRenderer::showHelpEditorFor(&slider);
     EXPECT_TRUE(slider.isBeingEdited());
+}
+
+// What is shown over the "product" slot lives in the frame's layout store, so a new editor shows it again.
+TEST(EditorWindow, AModalPanelOverTheProductViewComesBackInANewEditor)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    EditorHarness ui(withoutSkin());
+    auto* panel = new juce::Component();
+    panel->setSize(300, 200);
+    const int opener = 0;
+    ui.getEditor().toggleModal(panel, &opener, "product", {});
+    ASSERT_TRUE(ui.pumpUntil([&] { return panel->isShowing(); }));
+    EXPECT_TRUE(ui.getEditor().isParentOf(panel));
+
+    ui.makeEditor();
+    ASSERT_EQ(ui.getFrame().getModalComponent(), panel);
+    EXPECT_TRUE(ui.getEditor().isParentOf(panel));
+    EXPECT_TRUE(ui.pumpUntil([&] { return panel->isShowing(); }));
+    EXPECT_EQ(ui.getEditor().getModalOpener(), &opener);
+}
+
+TEST(EditorWindow, PictureOfTheHelpBubble)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    EditorHarness ui(withoutSkin());
+    HelpControls controls(ui.getEditor());
+    ui.getFrame().showHelp.setValue(nullptr, {}, true, 1.0);
+    hover(ui, controls.documented);
+    ASSERT_NE(ui.getEditor().getHelpPopup(), nullptr);
+    ui.pump(100);
+    EXPECT_TRUE(ui.snapshot("editor", "help-bubble").existsAsFile());
 }

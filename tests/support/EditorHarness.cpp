@@ -32,6 +32,8 @@ EditorHarness::EditorHarness(const Options& o) : options(o)
 
 EditorHarness::~EditorHarness()
 {
+    // No held key or button leaks into the next test of the process.
+    juce::ModifierKeys::currentModifiers = {};
     if (window != nullptr)
         window->setComponent(nullptr);
     deleteEditor();
