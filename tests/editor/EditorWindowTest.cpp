@@ -69,17 +69,6 @@ struct HelpControls
     ~HelpControls() { DocTool::getInstance()->storeEntry("TestDocumented", nullptr); }
 };
 
-// JUCE reports the first event over a component as an enter only; a second position gives the move.
-void hover(EditorHarness& ui, juce::Component& c, juce::Point<int> at)
-{
-    ui.moveTo(c, at + juce::Point<int>(1, 1));
-    ui.moveTo(c, at);
-}
-void hover(EditorHarness& ui, juce::Component& c)
-{
-    hover(ui, c, c.getLocalBounds().getCentre());
-}
-
 juce::String helpBarText(ZOLTFrameGUI& editor)
 {
     if (auto* label = dynamic_cast<juce::Label*>(editor.getHelpBar()->getChildComponent(0)))
@@ -201,11 +190,11 @@ TEST(EditorWindow, HelpBubbleWithHelpOnOrCtrlAltAndAltKeepsIt)
     auto& editor = ui.getEditor();
     HelpControls controls(editor);
 
-    hover(ui, controls.documented);
+    ui.hover(controls.documented);
     EXPECT_EQ(editor.getHelpPopup(), nullptr); // "showHelp" is off
 
     ui.holdModifiers(juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier);
-    hover(ui, controls.documented, { 5, 5 });
+    ui.hover(controls.documented, { 5, 5 });
     ASSERT_NE(editor.getHelpPopup(), nullptr);
     EXPECT_EQ(editor.getHelpPopupTarget(), &controls.documented);
     auto* first = editor.getHelpPopup();
@@ -226,7 +215,7 @@ TEST(EditorWindow, HelpBubbleWithHelpOnOrCtrlAltAndAltKeepsIt)
 
     // With "showHelp" on, no keys are needed.
     ui.getFrame().showHelp.setValue(nullptr, {}, true, 1.0);
-    hover(ui, controls.documented);
+    ui.hover(controls.documented);
     EXPECT_NE(editor.getHelpPopup(), nullptr);
 }
 
@@ -243,15 +232,15 @@ TEST(EditorWindow, TheHelpBubbleLeavesTheFocusWithAnOpenTextEditor)
     ASSERT_TRUE(ui.pumpUntil([&] { return typing.hasKeyboardFocus(false); }));
 
     ui.getFrame().showHelp.setValue(nullptr, {}, true, 1.0);
-    hover(ui, controls.documented);
+    ui.hover(controls.documented);
     ASSERT_NE(editor.getHelpPopup(), nullptr);
     EXPECT_TRUE(typing.hasKeyboardFocus(false));
 
     // Without a text editor in focus the bubble brings the editor the focus, so its keys work.
-    hover(ui, controls.blank); // no tooltip client: the bubble closes
+    ui.hover(controls.blank); // no tooltip client: the bubble closes
     EXPECT_EQ(editor.getHelpPopup(), nullptr);
     typing.giveAwayKeyboardFocus();
-    hover(ui, controls.documented, { 4, 4 });
+    ui.hover(controls.documented, { 4, 4 });
     EXPECT_TRUE(editor.hasKeyboardFocus(true));
 }
 
@@ -309,7 +298,7 @@ TEST(EditorWindow, PictureOfTheWholeWindowAtTwoSizes)
     if (auto* slider = dynamic_cast<ParameterSlider*>(control))
     {
         slider->setTooltip("the level above which the compressor starts to reduce the gain");
-        hover(ui, *control);
+        ui.hover(*control);
         ui.fireHelpTimer();
     }
     ui.pump(100);
@@ -375,7 +364,7 @@ TEST(EditorWindow, PictureOfTheHelpBubble)
     EditorHarness ui(withoutSkin());
     HelpControls controls(ui.getEditor());
     ui.getFrame().showHelp.setValue(nullptr, {}, true, 1.0);
-    hover(ui, controls.documented);
+    ui.hover(controls.documented);
     ASSERT_NE(ui.getEditor().getHelpPopup(), nullptr);
     ui.pump(100);
     EXPECT_TRUE(ui.snapshot("editor", "help-bubble").existsAsFile());

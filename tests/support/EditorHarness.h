@@ -102,6 +102,14 @@ public:
     // Mouse.
     void moveTo(juce::Component& c) { moveTo(c, c.getLocalBounds().getCentre()); }
     void moveTo(juce::Component& c, juce::Point<int> p) { TestMouse::moveTo(c, p); }
+    // Rests the mouse over a point with a move event: JUCE reports the first event over a component as an
+    // enter only, so this moves to a neighbouring point first. Help and the help bubble react to moves.
+    void hover(juce::Component& c) { hover(c, c.getLocalBounds().getCentre()); }
+    void hover(juce::Component& c, juce::Point<int> p)
+    {
+        TestMouse::moveTo(c, p + juce::Point<int>(1, 1));
+        TestMouse::moveTo(c, p);
+    }
     void click(juce::Component& c) { click(c, c.getLocalBounds().getCentre()); }
     void click(juce::Component& c, juce::Point<int> p) { TestMouse::click(c, p); }
     void doubleClick(juce::Component& c) { TestMouse::doubleClick(c, c.getLocalBounds().getCentre()); }
