@@ -245,3 +245,24 @@ TEST(EditorCommands, KeyMappingsLeaveWithTheEditorAndComeBackWithANewOne)
     EXPECT_TRUE(ui.pressCtrl('q'));
     EXPECT_EQ(ui.quitRequests, 2);
 }
+
+// The shell's "Reset to default state" deletes the editor and the processor but keeps the window: a key
+// pressed then reaches no deleted mappings, and the new editor's keys work.
+TEST(EditorCommands, KeysAfterResetToDefaultState)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    EditorHarness ui(withoutSkin());
+    ui.resetToDefaultState([&ui] {
+        EXPECT_FALSE(ui.pressCtrl('z'));
+        EXPECT_FALSE(ui.pressCtrl('q'));
+    });
+    EXPECT_EQ(ui.quitRequests, 0);
+    EXPECT_EQ(ui.getEditor().getKeyMappingWindow(), &ui.getWindow().getWindow());
+    EXPECT_TRUE(ui.pressCtrl('q'));
+    EXPECT_EQ(ui.quitRequests, 1);
+    auto& p = *ui.getFrame().getPluginParameters().getUnchecked(0);
+    const double before = p.getValue();
+    editedParameter(ui, p.getMaximum() == before ? p.getMinimum() : p.getMaximum());
+    EXPECT_TRUE(ui.pressCtrl('z'));
+    EXPECT_DOUBLE_EQ(p.getValue(), before);
+}

@@ -88,6 +88,19 @@ void EditorHarness::makeEditor()
     window->takeFocus();
 }
 
+void EditorHarness::resetToDefaultState(const std::function<void()>& betweenSteps)
+{
+    deleteEditor();
+    processor.reset();
+    if (betweenSteps)
+        betweenSteps();
+    processor.reset(createPluginFilter());
+    editor.reset(processor->createEditorIfNeeded());
+    replaceQuestions();
+    window->setComponent(editor.get());
+    window->takeFocus();
+}
+
 void EditorHarness::resizeEditor(int width, int height)
 {
     editor->setBoundsConstrained({ 0, 0, width, height });

@@ -75,6 +75,9 @@ public:
     void deleteEditor();
     // ... and makes a new one from the processor in the same window.
     void makeEditor();
+    // As the shell's "Reset to default state" does: the editor and the processor go, a new processor and its
+    // editor come into the same window. Key presses between the steps reach the window with no editor.
+    void resetToDefaultState(const std::function<void()>& betweenSteps = {});
     // Resizes the editor as the window's resizer would (through the editor's constrainer).
     void resizeEditor(int width, int height);
 
