@@ -66,7 +66,6 @@ struct HelpControls
             x += 140;
         }
     }
-    ~HelpControls() { DocTool::getInstance()->storeEntry("TestDocumented", nullptr); }
 };
 
 juce::String helpBarText(ZOLTFrameGUI& editor)
