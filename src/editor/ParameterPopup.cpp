@@ -1,0 +1,3 @@
+#include "ParameterPopup.h"
+
+void ParameterPopup::showFor(Parameter*, ParameterSlider*, bool) {}
