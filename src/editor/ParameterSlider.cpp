@@ -31,6 +31,8 @@ ParameterSlider::ParameterSlider(Parameter* parameter, const juce::String& nameO
     setBufferedToImage(true);
     setRepaintsOnMouseActivity(true);
     setEditable(false, true, false);
+    // The typed text is white on the dark face, as the painted one is.
+    setColour(juce::Label::textWhenEditingColourId, PimseyLook::getInstance()->textColour);
     overlay = std::make_unique<BevelOverlayComp>();
     addAndMakeVisible(*overlay);
     setParameter(parameter);
@@ -176,7 +178,10 @@ void ParameterSlider::changeListenerCallback(juce::ChangeBroadcaster*)
         if (const auto icon = p->getIconName(); icon.isNotEmpty())
             setIconName(icon);
         setEnabled(p->isVisible());
-        setText(p->getText(), juce::dontSendNotification);
+        // Setting a label's text closes its editor and drops what was typed, so the text waits while the
+        // user types (a change from the host, or the mouse coming back in); the edit sets it when it ends.
+        if (! isBeingEdited())
+            setText(p->getText(), juce::dontSendNotification);
     }
     highlighted = true;
     startTimer(highlightMilliseconds);

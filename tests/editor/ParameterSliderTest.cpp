@@ -1,0 +1,440 @@
+#include <JuceHeader.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "HistorySource.h"
+#include "HostParameter.h"
+#include "LockSource.h"
+#include "Parameter.h"
+#include "ParameterSlider.h"
+#include "PimseyLook.h"
+#include "ZOLTFrame.h"
+#include "ZOLTHistory.h"
+#include "support/TemporaryDataFolders.h"
+#include "support/TestDisplay.h"
+#include "support/TestKeyboard.h"
+#include "support/TestMouse.h"
+#include "support/TestPictures.h"
+#include "support/TestWindow.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
+
+HALVORK_SUITE_NEEDS_DISPLAY(ParameterSliderInput);
+
+namespace
+{
+// What the editor window gives the controls below it: the frame's undo history and processing lock.
+struct FrameServices : juce::Component, HistorySource, LockSource
+{
+    ZOLTHistory* getHistory() override { return frame != nullptr ? frame->getHistory() : nullptr; }
+    juce::CriticalSection& getLock() override { return frame != nullptr ? frame->getLock() : ownLock; }
+
+    ZOLTFrame* frame = nullptr;
+    juce::CriticalSection ownLock;
+};
+
+constexpr int sliderWidth = 100;
+constexpr int sliderHeight = PimseyLook::rowSize;
+}
+
+// Sliders of a real processor's parameters in a window on the test display, driven through the peer.
+class ParameterSliderInput : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(TestDisplay::require());
+        // As the editor window does.
+        juce::LookAndFeel::setDefaultLookAndFeel(PimseyLook::getInstance());
+        processor.reset(createPluginFilter());
+        services.frame = dynamic_cast<ZOLTFrame*>(processor.get());
+        ASSERT_NE(services.frame, nullptr);
+        services.setSize(700, 400);
+        window = std::make_unique<TestWindow>(services);
+        ASSERT_TRUE(window->isShowing());
+        window->takeFocus();
+    }
+
+    void TearDown() override
+    {
+        TestKeyboard::release(*window->getPeer());
+        sliders.clear();
+        window.reset();
+        services.frame = nullptr;
+        processor.reset();
+        juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    }
+
+    Parameter& param(const juce::String& name)
+    {
+        auto& list = services.frame->getPluginParameters();
+        for (int i = 0; i < list.getNumParameters(); ++i)
+            if (list.getParameter(i)->getName() == name)
+                return *list.getParameter(i);
+        ADD_FAILURE() << "no parameter " << name;
+        return *list.getParameter(0);
+    }
+
+    HostParameter& hostAdapter(Parameter& p)
+    {
+        for (auto* hp : processor->getParameters())
+            if (auto* adapter = dynamic_cast<HostParameter*>(hp); adapter != nullptr && adapter->getParameter() == &p)
+                return *adapter;
+        ADD_FAILURE() << "no host adapter";
+        return *dynamic_cast<HostParameter*>(processor->getParameters()[0]);
+    }
+
+    // A slider on the parameter, set to the normalised value first (without undo), in the next place of the row.
+    ParameterSlider& slider(const juce::String& name, double normalised = 0.5, bool showValue = false)
+    {
+        auto& p = param(name);
+        p.setNormalised(nullptr, true, normalised);
+        auto* s = sliders.add(new ParameterSlider(&p, {}, showValue));
+        const int index = sliders.size() - 1;
+        s->setBounds(20 + (index % 5) * (sliderWidth + 10), 150 + (index / 5) * (sliderHeight + 10), sliderWidth,
+                     sliderHeight);
+        s->showOptionsMenu = [this](Parameter& shown, ParameterSlider&) { menus.add(&shown); };
+        services.addAndMakeVisible(s);
+        return *s;
+    }
+
+    ZOLTHistory& history() { return *services.frame->getHistory(); }
+    int steps() { return history().getUndoDescriptions().size(); }
+
+    static juce::Point<int> centre(juce::Component& c) { return c.getLocalBounds().getCentre(); }
+
+    void drag(juce::Component& c, juce::Point<int> by)
+    {
+        TestMouse::press(c, centre(c));
+        TestMouse::dragTo(c, centre(c) + by / 2);
+        TestMouse::dragTo(c, centre(c) + by);
+        TestMouse::release(c, centre(c) + by);
+    }
+
+    void type(const juce::String& text)
+    {
+        for (auto ch : text)
+            TestKeyboard::press(*window->getPeer(), juce::KeyPress((int) ch, 0, ch));
+        TestKeyboard::press(*window->getPeer(), juce::KeyPress(juce::KeyPress::returnKey));
+    }
+
+    void hold(juce::ModifierKeys keys) { TestKeyboard::hold(*window->getPeer(), keys); }
+    void release() { TestKeyboard::release(*window->getPeer()); }
+
+    // The last gesture is one undo step of that name, from `before` to `after`, which undo and redo replay.
+    void expectOneStep(Parameter& p, int stepsBefore, const juce::String& name, double before, double after)
+    {
+        EXPECT_EQ(steps(), stepsBefore + 1);
+        EXPECT_EQ(history().getUndoDescription(), name);
+        EXPECT_NEAR(p.getValue(), after, 1e-9);
+        EXPECT_TRUE(history().undo());
+        EXPECT_NEAR(p.getValue(), before, 1e-9);
+        EXPECT_TRUE(history().redo());
+        EXPECT_NEAR(p.getValue(), after, 1e-9);
+    }
+
+    TemporaryDataFolders folders;
+    std::unique_ptr<juce::AudioProcessor> processor;
+    FrameServices services;
+    std::unique_ptr<TestWindow> window;
+    juce::OwnedArray<ParameterSlider> sliders;
+    juce::Array<Parameter*> menus;
+};
+
+TEST_F(ParameterSliderInput, VerticalDragMovesByItsStepAndIsOneUndoStep)
+{
+    struct Case
+    {
+        const char* name;
+        juce::ModifierKeys keys;
+        int dy;
+        double normalisedChange;
+    };
+    // 500 pixels cross the whole range, 5000 with a modifier; Ctrl is the fine-drag key and does not reset.
+    const Case cases[] = { { "threshold", {}, -100, 0.2 },
+                           { "threshold", {}, 60, -0.12 },
+                           { "ratio", juce::ModifierKeys::shiftModifier, -100, 0.02 },
+                           { "mix", juce::ModifierKeys::ctrlModifier, 100, -0.02 },
+                           { "knee", juce::ModifierKeys::altModifier, -50, 0.01 } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(juce::String(c.name) + " " + juce::String(c.keys.getRawFlags()) + " " + juce::String(c.dy));
+        auto& s = slider(c.name, 0.4);
+        auto& p = *s.getParameter();
+        const double before = p.getValue();
+        const int stepsBefore = steps();
+        hold(c.keys);
+        drag(s, { 0, c.dy });
+        release();
+        EXPECT_NEAR(p.getNormalised(), 0.4 + c.normalisedChange, 1e-9);
+        EXPECT_NE(p.getValue(), p.getDefault());
+        expectOneStep(p, stepsBefore, p.getTitle(), before, p.getMinimum() + (0.4 + c.normalisedChange) * p.getRangeLength());
+    }
+}
+
+TEST_F(ParameterSliderInput, HorizontalDragChangesNothingAndRecordsNothing)
+{
+    auto& s = slider("threshold", 0.3);
+    const double before = s.getParameter()->getValue();
+    const int stepsBefore = steps();
+    drag(s, { 45, 0 });
+    EXPECT_EQ(s.getParameter()->getValue(), before);
+    EXPECT_EQ(steps(), stepsBefore);
+    EXPECT_TRUE(menus.isEmpty());
+}
+
+TEST_F(ParameterSliderInput, DragBackToThePressRowIsStillRecorded)
+{
+    auto& s = slider("threshold", 0.5);
+    auto& p = *s.getParameter();
+    const double before = p.getValue();
+    const int stepsBefore = steps();
+    TestMouse::press(s, centre(s));
+    TestMouse::dragTo(s, centre(s) + juce::Point<int>(0, -50));
+    const double dragged = p.getValue();
+    TestMouse::dragTo(s, centre(s) + juce::Point<int>(30, 0));
+    TestMouse::release(s, centre(s) + juce::Point<int>(30, 0));
+    // A move back onto the press row changes nothing, so the value dragged to stays and is one step.
+    EXPECT_NE(dragged, before);
+    expectOneStep(p, stepsBefore, p.getTitle(), before, dragged);
+}
+
+TEST_F(ParameterSliderInput, WheelNotchesOfOneGestureAreOneStep)
+{
+    auto& s = slider("threshold", 0.5);
+    auto& p = *s.getParameter();
+    const double before = p.getValue();
+    const int stepsBefore = steps();
+    // One unit of a range wider than 2 per notch, whatever the size of the delta; down is down.
+    for (float delta : { 0.1f, 0.5f, 0.02f })
+        TestMouse::wheel(s, centre(s), delta);
+    EXPECT_NEAR(p.getValue(), before + 3.0, 1e-9);
+    EXPECT_TRUE(s.isWheelGestureOpen());
+    expectOneStep(p, stepsBefore, "change \"" + p.getTitle() + "\"", before, before + 3.0);
+
+    // The highlight timer ends the gesture; the next notch begins another step.
+    s.timerCallback();
+    EXPECT_FALSE(s.isWheelGestureOpen());
+    hold(juce::ModifierKeys::shiftModifier);
+    TestMouse::wheel(s, centre(s), -1.0f);
+    release();
+    expectOneStep(p, stepsBefore + 1, "change \"" + p.getTitle() + "\"", before + 3.0, before + 2.9);
+    EXPECT_TRUE(history().undo());
+    EXPECT_TRUE(history().undo());
+    EXPECT_NEAR(p.getValue(), before, 1e-9);
+}
+
+TEST_F(ParameterSliderInput, WheelIgnoresSidewaysStepsAndVisibleOptionSliders)
+{
+    auto& threshold = slider("threshold", 0.5);
+    auto& revision = slider("revision", 0.0);
+    const double thresholdBefore = threshold.getParameter()->getValue();
+    const int stepsBefore = steps();
+    TestMouse::wheel(threshold, centre(threshold), 0.0f, 0.3f);
+    TestMouse::wheel(threshold, centre(threshold), 0.2f, 0.3f);
+    TestMouse::wheel(revision, centre(revision), 0.3f);
+    EXPECT_EQ(threshold.getParameter()->getValue(), thresholdBefore);
+    EXPECT_EQ(revision.getParameter()->getValue(), 0.0);
+    EXPECT_EQ(steps(), stepsBefore);
+}
+
+TEST_F(ParameterSliderInput, ClickTogglesATwoOptionParameter)
+{
+    auto& s = slider("ms", 0.0);
+    auto& p = *s.getParameter();
+    const int stepsBefore = steps();
+    TestMouse::click(s, centre(s));
+    expectOneStep(p, stepsBefore, p.getTitle(), 0.0, 1.0);
+    TestMouse::click(s, centre(s) + juce::Point<int>(20, 0));
+    expectOneStep(p, stepsBefore + 1, p.getTitle(), 1.0, 0.0);
+    EXPECT_TRUE(menus.isEmpty());
+}
+
+TEST_F(ParameterSliderInput, CtrlClickResetsToTheDefault)
+{
+    auto& s = slider("threshold", 0.3);
+    auto& p = *s.getParameter();
+    const double before = p.getValue();
+    const int stepsBefore = steps();
+    hold(juce::ModifierKeys::ctrlModifier);
+    TestMouse::click(s, centre(s));
+    release();
+    expectOneStep(p, stepsBefore, p.getTitle(), before, p.getDefault());
+    EXPECT_TRUE(menus.isEmpty());
+}
+
+TEST_F(ParameterSliderInput, ClickWithoutMovementOnAPlainParameterDoesNothing)
+{
+    auto& s = slider("threshold", 0.3);
+    const double before = s.getParameter()->getValue();
+    const int stepsBefore = steps();
+    TestMouse::click(s, centre(s));
+    EXPECT_EQ(s.getParameter()->getValue(), before);
+    EXPECT_EQ(steps(), stepsBefore);
+    EXPECT_TRUE(menus.isEmpty());
+}
+
+TEST_F(ParameterSliderInput, OptionsMenuPickIsOneUndoStep)
+{
+    // A right click opens the menu of any parameter; a left click that of a parameter with options.
+    auto& threshold = slider("threshold", 0.3);
+    TestMouse::press(threshold, centre(threshold), juce::ModifierKeys::rightButtonModifier);
+    TestMouse::release(threshold, centre(threshold), juce::ModifierKeys::rightButtonModifier);
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0], threshold.getParameter());
+
+    auto& s = slider("revision", 0.0);
+    auto& p = *s.getParameter();
+    const int stepsBefore = steps();
+    TestMouse::click(s, centre(s));
+    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus[1], &p);
+    // The pick, as the menu would hand it back: the third option.
+    const auto menu = p.createOptionsMenu(&s);
+    EXPECT_GE(menu.getNumItems(), p.getNumOptions());
+    p.applyOptionsMenuResult(3, &s);
+    expectOneStep(p, stepsBefore, p.getTitle(), 0.0, p.getOptions()[2]->getValue());
+}
+
+TEST_F(ParameterSliderInput, TypedValuesAfterADoubleClick)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {
+        { "threshold", "-12", -12.0 },   // valid
+        { "threshold", "-80db", -50.0 }, // below the range: clamped
+        { "threshold", "abc", 0.0 },     // not a number: reads as 0
+        { "mix", "40 %", 0.4 },
+        { "ratio", "4:1", 0.75 },
+        { "ratio", "fast", 0.5 },        // a ratio that does not read keeps the value
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(juce::String(c.name) + " \"" + c.text + "\"");
+        auto& s = slider(c.name, 0.5);
+        auto& p = *s.getParameter();
+        const double before = p.getValue();
+        const int stepsBefore = steps();
+        TestMouse::doubleClick(s, centre(s));
+        auto* editor = s.getCurrentTextEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->getText(), p.getText());
+        ASSERT_TRUE(TestWindow::pumpUntil([&] { return editor->hasKeyboardFocus(false); }));
+        type(c.text);
+        // The editor tells its listeners about Return through a message.
+        EXPECT_TRUE(TestWindow::pumpUntil([&] { return s.getCurrentTextEditor() == nullptr; }));
+        EXPECT_NEAR(p.getValue(), c.expected, 1e-9);
+        EXPECT_EQ(s.getText(), p.getText());
+        if (c.expected == before)
+            EXPECT_EQ(steps(), stepsBefore);
+        else
+            expectOneStep(p, stepsBefore, p.getTitle(), before, c.expected);
+    }
+}
+
+TEST_F(ParameterSliderInput, TypingGoesOnWhileTheParameterChanges)
+{
+    auto& s = slider("threshold", 0.5);
+    auto& p = *s.getParameter();
+    TestMouse::doubleClick(s, centre(s));
+    ASSERT_NE(s.getCurrentTextEditor(), nullptr);
+    ASSERT_TRUE(TestWindow::pumpUntil([&] { return s.getCurrentTextEditor()->hasKeyboardFocus(false); }));
+    TestKeyboard::press(*window->getPeer(), juce::KeyPress('-', 0, '-'));
+    TestKeyboard::press(*window->getPeer(), juce::KeyPress('3', 0, '3'));
+    // The host moves the parameter and the mouse leaves and comes back: the typed text stays.
+    hostAdapter(p).setValueNotifyingHost(0.2f);
+    TestWindow::pumpUntil([] { return false; }, 50);
+    TestMouse::moveTo(services, { 5, 5 });
+    TestMouse::moveTo(s, centre(s));
+    ASSERT_NE(s.getCurrentTextEditor(), nullptr);
+    EXPECT_EQ(s.getCurrentTextEditor()->getText(), "-3");
+    TestKeyboard::press(*window->getPeer(), juce::KeyPress(juce::KeyPress::returnKey));
+    EXPECT_TRUE(TestWindow::pumpUntil([&] { return s.getCurrentTextEditor() == nullptr; }));
+    EXPECT_EQ(p.getValue(), -3.0);
+    EXPECT_EQ(s.getText(), "-3.00db");
+}
+
+TEST_F(ParameterSliderInput, HostChangeWhileTheMouseIsDown)
+{
+    auto& s = slider("threshold", 0.5);
+    auto& p = *s.getParameter();
+    const double before = p.getValue();
+    const int stepsBefore = steps();
+    TestMouse::press(s, centre(s));
+    TestMouse::dragTo(s, centre(s) + juce::Point<int>(0, 50));
+    EXPECT_NEAR(p.getNormalised(), 0.4, 1e-9);
+
+    hostAdapter(p).setValueNotifyingHost(0.9f);
+    EXPECT_NEAR(p.getNormalised(), 0.9, 1e-6);
+    ASSERT_TRUE(TestWindow::pumpUntil([&] { return s.getText() == p.getText(); }));
+    EXPECT_EQ(steps(), stepsBefore);
+
+    // The drag goes on from where it was pressed.
+    TestMouse::dragTo(s, centre(s) + juce::Point<int>(0, 100));
+    TestMouse::release(s, centre(s) + juce::Point<int>(0, 100));
+    EXPECT_NEAR(p.getNormalised(), 0.3, 1e-9);
+    expectOneStep(p, stepsBefore, p.getTitle(), before, p.getMinimum() + 0.3 * p.getRangeLength());
+
+    // A host change while pressed without moving is kept, and the release records nothing. (Pressed
+    // away from the first press, so that the two presses do not make a double click.)
+    const auto aside = centre(s) + juce::Point<int>(30, 0);
+    TestMouse::press(s, aside);
+    hostAdapter(p).setValueNotifyingHost(0.1f);
+    TestMouse::release(s, aside);
+    EXPECT_NEAR(p.getNormalised(), 0.1, 1e-6);
+    EXPECT_EQ(steps(), stepsBefore + 1);
+    ASSERT_TRUE(TestWindow::pumpUntil([&] { return s.getText() == p.getText(); }));
+}
+
+TEST_F(ParameterSliderInput, FollowsItsParameterUntilEitherGoes)
+{
+    auto& s = slider("threshold", 0.5);
+    auto& p = *s.getParameter();
+    {
+        // A slider that went no longer listens.
+        ParameterSlider gone(&p, {}, false);
+    }
+    p.setValue(nullptr, {}, true, -7.0);
+    ASSERT_TRUE(TestWindow::pumpUntil([&] { return s.getText() == "-7.00db"; }));
+    EXPECT_TRUE(s.isHighlighted());
+    s.timerCallback();
+    EXPECT_FALSE(s.isHighlighted());
+
+    // The processor goes first: the slider is inert.
+    services.frame = nullptr;
+    processor.reset();
+    EXPECT_EQ(s.getParameter(), nullptr);
+    drag(s, { 0, -40 });
+    TestMouse::wheel(s, centre(s), 0.4f);
+    const auto image = s.createComponentSnapshot(s.getLocalBounds());
+    EXPECT_TRUE(image.isValid());
+}
+
+TEST_F(ParameterSliderInput, PictureOfEveryKind)
+{
+    const char* names[] = { "threshold", "mix", "ratio", "ms", "revision" };
+    const double values[] = { 0.6, 0.6, 0.75, 1.0, 2.0 / 3.0 };
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 5; ++i)
+            slider(names[i], values[i], row == 1);
+
+    // The mix slider is hovered, the ratio slider of the value row is being edited as text (the editor
+    // is modal, so it opens after the hover; a real double click opens it in TypedValuesAfterADoubleClick).
+    for (auto* s : sliders)
+        s->timerCallback();
+    TestMouse::moveTo(*sliders[1], centre(*sliders[1]));
+    EXPECT_TRUE(sliders[1]->isHighlighted());
+    sliders[7]->showEditor();
+    ASSERT_NE(sliders[7]->getCurrentTextEditor(), nullptr);
+    sliders[7]->getCurrentTextEditor()->moveCaretToEnd();
+
+    const auto area = juce::Rectangle<int>(10, 140, 5 * (sliderWidth + 10) + 10, 2 * (sliderHeight + 10) + 10);
+    const auto image = services.createComponentSnapshot(area, true, 2.0f);
+    const auto file = saveTestPicture(image, "editor", "parameter-sliders");
+    EXPECT_TRUE(file.existsAsFile());
+}
