@@ -2,15 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
+#include "DBParameter.h"
+#include "HelpRenderer.h"
 #include "HistorySource.h"
 #include "HostParameter.h"
 #include "LockSource.h"
+#include "OnOffParameter.h"
 #include "Parameter.h"
+#include "ParameterAnalyzer.h"
+#include "ParameterGroup.h"
 #include "ParameterSlider.h"
 #include "PimseyLook.h"
 #include "ZOLTFrame.h"
 #include "ZOLTHistory.h"
+#include "support/RecordingGraphicsContext.h"
 #include "support/TemporaryDataFolders.h"
 #include "support/TestDisplay.h"
 #include "support/TestKeyboard.h"
@@ -24,14 +31,41 @@ HALVORK_SUITE_NEEDS_DISPLAY(ParameterSliderInput);
 
 namespace
 {
-// What the editor window gives the controls below it: the frame's undo history and processing lock.
-struct FrameServices : juce::Component, HistorySource, LockSource
+// What the editor window gives the controls below it: the frame's undo history and processing lock, the
+// help display (recorded here) and the parameter group.
+struct FrameServices : juce::Component, HistorySource, LockSource, HelpRenderer, ParameterGroup
 {
     ZOLTHistory* getHistory() override { return frame != nullptr ? frame->getHistory() : nullptr; }
     juce::CriticalSection& getLock() override { return frame != nullptr ? frame->getLock() : ownLock; }
+    void showHelpComponent(HelpCompSource* source) override { helpShown.add(source); }
+    void showHelpEditor() override { ++helpEditors; }
+    bool areReadoutsShown() override { return readouts; }
 
     ZOLTFrame* frame = nullptr;
     juce::CriticalSection ownLock;
+    juce::Array<HelpCompSource*> helpShown;
+    int helpEditors = 0;
+    bool readouts = false;
+};
+
+// Records, for each change of the parameters it listens to, whether the frame's lock was held meanwhile:
+// another thread then cannot take it.
+struct LockWitness : ParameterListener
+{
+    explicit LockWitness(juce::CriticalSection& l) : lock(l) {}
+    void parameterChanged(Parameter*, ZOLTHistory*) override
+    {
+        bool free = false;
+        std::thread probe([&] {
+            free = lock.tryEnter();
+            if (free)
+                lock.exit();
+        });
+        probe.join();
+        held.add(! free);
+    }
+    juce::CriticalSection& lock;
+    juce::Array<bool> held;
 };
 
 constexpr int sliderWidth = 100;
@@ -437,4 +471,149 @@ TEST_F(ParameterSliderInput, PictureOfEveryKind)
     const auto image = services.createComponentSnapshot(area, true, 2.0f);
     const auto file = saveTestPicture(image, "editor", "parameter-sliders");
     EXPECT_TRUE(file.existsAsFile());
+}
+
+TEST_F(ParameterSliderInput, EveryChangeOfAGestureIsMadeUnderTheFrameLock)
+{
+    auto& threshold = slider("threshold", 0.5);
+    auto& ms = slider("ms", 0.0);
+    auto& revision = slider("revision", 0.0);
+    LockWitness witness(services.frame->getLock());
+    for (auto* s : { &threshold, &ms, &revision })
+        s->getParameter()->addParameterListener(&witness);
+
+    drag(threshold, { 0, -30 });
+    TestMouse::wheel(threshold, centre(threshold), 0.3f);
+    hold(juce::ModifierKeys::ctrlModifier);
+    TestMouse::click(threshold, centre(threshold) + juce::Point<int>(20, 0));
+    release();
+    TestMouse::click(ms, centre(ms));
+    TestMouse::click(revision, centre(revision));
+    revision.getParameter()->applyOptionsMenuResult(2, &revision);
+    TestMouse::doubleClick(threshold, centre(threshold) + juce::Point<int>(-20, 0));
+    ASSERT_NE(threshold.getCurrentTextEditor(), nullptr);
+    ASSERT_TRUE(TestWindow::pumpUntil([&] { return threshold.getCurrentTextEditor()->hasKeyboardFocus(false); }));
+    type("-9");
+    ASSERT_TRUE(TestWindow::pumpUntil([&] { return threshold.getCurrentTextEditor() == nullptr; }));
+    EXPECT_EQ(threshold.getParameter()->getValue(), -9.0);
+
+    for (auto* s : { &threshold, &ms, &revision })
+        s->getParameter()->removeParameterListener(&witness);
+    // Two drag steps, a wheel step, the reset, the toggle, the option and the typed value.
+    EXPECT_EQ(witness.held.size(), 7);
+    EXPECT_FALSE(witness.held.contains(false));
+}
+
+TEST_F(ParameterSliderInput, DisplayOnlyParameterTakesNoClicks)
+{
+    auto& s = slider("ms", 0.0);
+    s.getParameter()->setDisplayOnly(true);
+    ASSERT_TRUE(TestWindow::pumpUntil([&] {
+        bool self = true, children = true;
+        s.getInterceptsMouseClicks(self, children);
+        return ! self && ! children;
+    }));
+    TestMouse::click(s, centre(s));
+    EXPECT_EQ(s.getParameter()->getValue(), 0.0);
+}
+
+TEST_F(ParameterSliderInput, HelpAndPopUps)
+{
+    auto& wide = slider("threshold", 0.5);
+    TestMouse::moveTo(wide, centre(wide));
+    // Entering asks for the help row after the help delay; a press shows it at once.
+    EXPECT_TRUE(services.helpShown.isEmpty());
+    services.timerCallback();
+    ASSERT_EQ(services.helpShown.size(), 1);
+    EXPECT_EQ(services.helpShown[0], &wide);
+    auto row = wide.createHelpComponent();
+    ASSERT_NE(dynamic_cast<ParameterAnalyzer*>(row.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<ParameterAnalyzer*>(row.get())->getSlider(), &wide);
+    TestMouse::press(wide, centre(wide));
+    EXPECT_EQ(services.helpShown.size(), 2);
+    TestMouse::release(wide, centre(wide));
+
+    // A slider taller than wide opens the help bar's editor on a double click.
+    auto& tall = slider("mix", 0.5);
+    tall.setBounds(tall.getX(), 40, PimseyLook::rowSize, 90);
+    TestMouse::doubleClick(tall, centre(tall));
+    EXPECT_EQ(services.helpEditors, 1);
+    EXPECT_EQ(tall.getCurrentTextEditor(), nullptr);
+
+    // With readouts shown, a slider with an icon opens its pop-up instead of the inline editor.
+    EXPECT_FALSE(wide.arePopupsAllowed());
+    services.readouts = true;
+    EXPECT_TRUE(wide.arePopupsAllowed());
+    auto& other = slider("ratio", 0.5);
+    TestMouse::doubleClick(other, centre(other));
+    EXPECT_EQ(other.getCurrentTextEditor(), nullptr);
+    other.setPopupsEnabled(false);
+    EXPECT_FALSE(other.arePopupsAllowed());
+    TestMouse::doubleClick(other, centre(other) + juce::Point<int>(30, 0));
+    EXPECT_NE(other.getCurrentTextEditor(), nullptr);
+}
+
+namespace
+{
+// What a slider paints: bar rectangles, lines, filled paths (the icon) and glyphs (the text).
+struct PaintRecorder : RecordingGraphicsContext
+{
+    void fillRect(const juce::Rectangle<float>& r) override { rects.push_back(r); }
+    void fillPath(const juce::Path&, const juce::AffineTransform&) override { ++paths; }
+    void drawLine(const juce::Line<float>& l) override { lines.push_back(l); }
+    std::vector<juce::Rectangle<float>> rects;
+    std::vector<juce::Line<float>> lines;
+    int paths = 0;
+};
+
+PaintRecorder paintOf(ParameterSlider& s)
+{
+    PaintRecorder recorder;
+    juce::Graphics g(recorder);
+    s.paint(g);
+    return recorder;
+}
+}
+
+TEST(ParameterSliderPaint, IconOrTextAndTheBar)
+{
+    DBParameter gain("gain", -24.0, 24.0, 0.0);
+    OnOffParameter power("power", false);
+    struct Case
+    {
+        Parameter* parameter;
+        bool showValue;
+        double value;
+        bool icon;
+        int bars;
+    };
+    // A bipolar parameter at its centre paints only the centre line; a two-option one no bar at all.
+    const Case cases[] = { { &gain, false, 0.0, true, 0 },
+                           { &gain, true, 0.0, false, 0 },
+                           { &gain, true, -6.0, false, 1 },
+                           { &gain, false, 12.0, true, 1 },
+                           { &power, true, 1.0, false, 0 } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.parameter->getName() + " " + juce::String(c.value) + (c.showValue ? " value" : " icon"));
+        c.parameter->setValue(nullptr, {}, true, c.value);
+        ParameterSlider s(c.parameter, {}, c.showValue);
+        s.setBounds(0, 0, 120, PimseyLook::rowSize);
+        const auto painted = paintOf(s);
+        EXPECT_EQ(painted.paths > 0, c.icon);
+        EXPECT_EQ(painted.glyphs.empty(), c.icon);
+        EXPECT_EQ((int) painted.rects.size(), c.bars);
+        EXPECT_EQ(painted.lines.size(), c.parameter == &power ? 0u : 1u);
+    }
+
+    // The bar runs from the centre to the value: -12 dB over -24..24 is the quarter left of the middle.
+    gain.setValue(nullptr, {}, true, -12.0);
+    ParameterSlider s(&gain, {}, true);
+    s.setBounds(0, 0, 120, PimseyLook::rowSize);
+    const auto painted = paintOf(s);
+    ASSERT_EQ(painted.rects.size(), 1u);
+    EXPECT_FLOAT_EQ(painted.rects[0].getX(), 30.0f);
+    EXPECT_FLOAT_EQ(painted.rects[0].getRight(), 60.0f);
+    ASSERT_EQ(painted.lines.size(), 1u);
+    EXPECT_FLOAT_EQ(painted.lines[0].getStartX(), 60.0f);
 }
