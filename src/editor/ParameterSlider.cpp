@@ -252,6 +252,8 @@ void ParameterSlider::mouseDown(const juce::MouseEvent& e)
     informInteractionListeners(e, true);
     snapshotValues();
     draggedSincePress = false;
+    // The press begins a transaction of its own, so wheel steps after it begin theirs again.
+    wheelGestureOpen = false;
     ZOLTHistory::findForAndBeginTransaction(getNameText(), this);
     if (arePopupsAllowed() && e.mods.isLeftButtonDown())
         ParameterPopup::showFor(primary.get(), this, false);

@@ -259,6 +259,28 @@ TEST_F(ParameterSliderInput, WheelNotchesOfOneGestureAreOneStep)
     EXPECT_NEAR(p.getValue(), before, 1e-9);
 }
 
+TEST_F(ParameterSliderInput, AWheelGestureAndADragAreTwoSteps)
+{
+    auto& s = slider("threshold", 0.5);
+    auto& p = *s.getParameter();
+    const double before = p.getValue();
+    const int stepsBefore = steps();
+    TestMouse::wheel(s, centre(s), 0.2f);
+    // Pressed while the wheel gesture is still open (its timer has not run).
+    drag(s, { 0, -50 });
+    const double dragged = p.getValue();
+    TestMouse::wheel(s, centre(s), 0.2f);
+    EXPECT_EQ(steps(), stepsBefore + 3);
+    EXPECT_EQ(history().getUndoDescription(), "change \"" + p.getTitle() + "\"");
+    EXPECT_TRUE(history().undo());
+    EXPECT_NEAR(p.getValue(), dragged, 1e-9);
+    EXPECT_EQ(history().getUndoDescription(), p.getTitle());
+    EXPECT_TRUE(history().undo());
+    EXPECT_NEAR(p.getValue(), before + 1.0, 1e-9);
+    EXPECT_TRUE(history().undo());
+    EXPECT_NEAR(p.getValue(), before, 1e-9);
+}
+
 TEST_F(ParameterSliderInput, WheelIgnoresSidewaysStepsAndVisibleOptionSliders)
 {
     auto& threshold = slider("threshold", 0.5);
