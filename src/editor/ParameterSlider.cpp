@@ -58,6 +58,7 @@ void ParameterSlider::setParameter(Parameter* parameter)
         old->removeChangeListener(this);
     }
     primary = parameter;
+    // References to parameters that went are dropped as well.
     parameters.removeAllInstancesOf(juce::WeakReference<Parameter>());
     if (parameter != nullptr)
     {

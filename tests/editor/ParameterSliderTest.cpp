@@ -5,10 +5,7 @@
 #include <thread>
 
 #include "DBParameter.h"
-#include "HelpRenderer.h"
-#include "HistorySource.h"
 #include "HostParameter.h"
-#include "LockSource.h"
 #include "OnOffParameter.h"
 #include "Parameter.h"
 #include "ParameterAnalyzer.h"
@@ -16,35 +13,21 @@
 #include "ParameterSlider.h"
 #include "PimseyLook.h"
 #include "ZOLTFrame.h"
+#include "ZOLTFrameGUI.h"
 #include "ZOLTHistory.h"
+#include "support/EditorHarness.h"
 #include "support/RecordingGraphicsContext.h"
-#include "support/TemporaryDataFolders.h"
-#include "support/TestDisplay.h"
-#include "support/TestKeyboard.h"
-#include "support/TestMouse.h"
 #include "support/TestPictures.h"
-#include "support/TestWindow.h"
-
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
 
 HALVORK_SUITE_NEEDS_DISPLAY(ParameterSliderInput);
 
 namespace
 {
-// What the editor window gives the controls below it: the frame's undo history and processing lock, the
-// help display (recorded here) and the parameter group.
-struct FrameServices : juce::Component, HistorySource, LockSource, HelpRenderer, ParameterGroup
+// A row of sliders inside the editor window, which gives them the frame's undo history, processing lock and
+// help bar; the row is their parameter group, as a skin view is.
+struct SliderRow : juce::Component, ParameterGroup
 {
-    ZOLTHistory* getHistory() override { return frame != nullptr ? frame->getHistory() : nullptr; }
-    juce::CriticalSection& getLock() override { return frame != nullptr ? frame->getLock() : ownLock; }
-    void showHelpComponent(HelpCompSource* source) override { helpShown.add(source); }
-    void showHelpEditor() override { ++helpEditors; }
     bool areReadoutsShown() override { return readouts; }
-
-    ZOLTFrame* frame = nullptr;
-    juce::CriticalSection ownLock;
-    juce::Array<HelpCompSource*> helpShown;
-    int helpEditors = 0;
     bool readouts = false;
 };
 
@@ -79,30 +62,26 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(TestDisplay::require());
-        // As the editor window does.
-        juce::LookAndFeel::setDefaultLookAndFeel(PimseyLook::getInstance());
-        processor.reset(createPluginFilter());
-        services.frame = dynamic_cast<ZOLTFrame*>(processor.get());
-        ASSERT_NE(services.frame, nullptr);
-        services.setSize(700, 400);
-        window = std::make_unique<TestWindow>(services);
-        ASSERT_TRUE(window->isShowing());
-        window->takeFocus();
+        ui = std::make_unique<EditorHarness>();
+        row.setBounds(0, 0, ui->getEditor().getWidth(), 300);
+        ui->getEditor().addAndMakeVisible(row);
     }
 
     void TearDown() override
     {
-        TestKeyboard::release(*window->getPeer());
+        if (ui == nullptr)
+            return;
+        ui->releaseModifiers();
         sliders.clear();
-        window.reset();
-        services.frame = nullptr;
-        processor.reset();
-        juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+        ui->getEditor().removeChildComponent(&row);
+        ui.reset();
     }
+
+    ZOLTFrame& frame() { return ui->getFrame(); }
 
     Parameter& param(const juce::String& name)
     {
-        auto& list = services.frame->getPluginParameters();
+        auto& list = frame().getPluginParameters();
         for (int i = 0; i < list.getNumParameters(); ++i)
             if (list.getParameter(i)->getName() == name)
                 return *list.getParameter(i);
@@ -112,11 +91,11 @@ protected:
 
     HostParameter& hostAdapter(Parameter& p)
     {
-        for (auto* hp : processor->getParameters())
+        for (auto* hp : ui->getProcessor().getParameters())
             if (auto* adapter = dynamic_cast<HostParameter*>(hp); adapter != nullptr && adapter->getParameter() == &p)
                 return *adapter;
         ADD_FAILURE() << "no host adapter";
-        return *dynamic_cast<HostParameter*>(processor->getParameters()[0]);
+        return *dynamic_cast<HostParameter*>(ui->getProcessor().getParameters()[0]);
     }
 
     // A slider on the parameter, set to the normalised value first (without undo), in the next place of the row.
@@ -129,11 +108,11 @@ protected:
         s->setBounds(20 + (index % 5) * (sliderWidth + 10), 150 + (index / 5) * (sliderHeight + 10), sliderWidth,
                      sliderHeight);
         s->showOptionsMenu = [this](Parameter& shown, ParameterSlider&) { menus.add(&shown); };
-        services.addAndMakeVisible(s);
+        row.addAndMakeVisible(s);
         return *s;
     }
 
-    ZOLTHistory& history() { return *services.frame->getHistory(); }
+    ZOLTHistory& history() { return *frame().getHistory(); }
     int steps() { return history().getUndoDescriptions().size(); }
 
     static juce::Point<int> centre(juce::Component& c) { return c.getLocalBounds().getCentre(); }
@@ -149,12 +128,12 @@ protected:
     void type(const juce::String& text)
     {
         for (auto ch : text)
-            TestKeyboard::press(*window->getPeer(), juce::KeyPress((int) ch, 0, ch));
-        TestKeyboard::press(*window->getPeer(), juce::KeyPress(juce::KeyPress::returnKey));
+            ui->press(juce::KeyPress((int) ch, 0, ch));
+        ui->press(juce::KeyPress(juce::KeyPress::returnKey));
     }
 
-    void hold(juce::ModifierKeys keys) { TestKeyboard::hold(*window->getPeer(), keys); }
-    void release() { TestKeyboard::release(*window->getPeer()); }
+    void hold(juce::ModifierKeys keys) { ui->holdModifiers(keys); }
+    void release() { ui->releaseModifiers(); }
 
     // The last gesture is one undo step of that name, from `before` to `after`, which undo and redo replay.
     void expectOneStep(Parameter& p, int stepsBefore, const juce::String& name, double before, double after)
@@ -168,10 +147,8 @@ protected:
         EXPECT_NEAR(p.getValue(), after, 1e-9);
     }
 
-    TemporaryDataFolders folders;
-    std::unique_ptr<juce::AudioProcessor> processor;
-    FrameServices services;
-    std::unique_ptr<TestWindow> window;
+    std::unique_ptr<EditorHarness> ui;
+    SliderRow row;
     juce::OwnedArray<ParameterSlider> sliders;
     juce::Array<Parameter*> menus;
 };
@@ -380,10 +357,10 @@ TEST_F(ParameterSliderInput, TypedValuesAfterADoubleClick)
         auto* editor = s.getCurrentTextEditor();
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->getText(), p.getText());
-        ASSERT_TRUE(TestWindow::pumpUntil([&] { return editor->hasKeyboardFocus(false); }));
+        ASSERT_TRUE(EditorHarness::pumpUntil([&] { return editor->hasKeyboardFocus(false); }));
         type(c.text);
         // The editor tells its listeners about Return through a message.
-        EXPECT_TRUE(TestWindow::pumpUntil([&] { return s.getCurrentTextEditor() == nullptr; }));
+        EXPECT_TRUE(EditorHarness::pumpUntil([&] { return s.getCurrentTextEditor() == nullptr; }));
         EXPECT_NEAR(p.getValue(), c.expected, 1e-9);
         EXPECT_EQ(s.getText(), p.getText());
         if (c.expected == before)
@@ -399,18 +376,18 @@ TEST_F(ParameterSliderInput, TypingGoesOnWhileTheParameterChanges)
     auto& p = *s.getParameter();
     TestMouse::doubleClick(s, centre(s));
     ASSERT_NE(s.getCurrentTextEditor(), nullptr);
-    ASSERT_TRUE(TestWindow::pumpUntil([&] { return s.getCurrentTextEditor()->hasKeyboardFocus(false); }));
-    TestKeyboard::press(*window->getPeer(), juce::KeyPress('-', 0, '-'));
-    TestKeyboard::press(*window->getPeer(), juce::KeyPress('3', 0, '3'));
+    ASSERT_TRUE(EditorHarness::pumpUntil([&] { return s.getCurrentTextEditor()->hasKeyboardFocus(false); }));
+    ui->press(juce::KeyPress('-', 0, '-'));
+    ui->press(juce::KeyPress('3', 0, '3'));
     // The host moves the parameter and the mouse leaves and comes back: the typed text stays.
     hostAdapter(p).setValueNotifyingHost(0.2f);
-    TestWindow::pumpUntil([] { return false; }, 50);
-    TestMouse::moveTo(services, { 5, 5 });
+    EditorHarness::pumpUntil([] { return false; }, 50);
+    TestMouse::moveTo(row, { 5, 5 });
     TestMouse::moveTo(s, centre(s));
     ASSERT_NE(s.getCurrentTextEditor(), nullptr);
     EXPECT_EQ(s.getCurrentTextEditor()->getText(), "-3");
-    TestKeyboard::press(*window->getPeer(), juce::KeyPress(juce::KeyPress::returnKey));
-    EXPECT_TRUE(TestWindow::pumpUntil([&] { return s.getCurrentTextEditor() == nullptr; }));
+    ui->press(juce::KeyPress(juce::KeyPress::returnKey));
+    EXPECT_TRUE(EditorHarness::pumpUntil([&] { return s.getCurrentTextEditor() == nullptr; }));
     EXPECT_EQ(p.getValue(), -3.0);
     EXPECT_EQ(s.getText(), "-3.00db");
 }
@@ -427,7 +404,7 @@ TEST_F(ParameterSliderInput, HostChangeWhileTheMouseIsDown)
 
     hostAdapter(p).setValueNotifyingHost(0.9f);
     EXPECT_NEAR(p.getNormalised(), 0.9, 1e-6);
-    ASSERT_TRUE(TestWindow::pumpUntil([&] { return s.getText() == p.getText(); }));
+    ASSERT_TRUE(EditorHarness::pumpUntil([&] { return s.getText() == p.getText(); }));
     EXPECT_EQ(steps(), stepsBefore);
 
     // The drag goes on from where it was pressed.
@@ -444,7 +421,7 @@ TEST_F(ParameterSliderInput, HostChangeWhileTheMouseIsDown)
     TestMouse::release(s, aside);
     EXPECT_NEAR(p.getNormalised(), 0.1, 1e-6);
     EXPECT_EQ(steps(), stepsBefore + 1);
-    ASSERT_TRUE(TestWindow::pumpUntil([&] { return s.getText() == p.getText(); }));
+    ASSERT_TRUE(EditorHarness::pumpUntil([&] { return s.getText() == p.getText(); }));
 }
 
 TEST_F(ParameterSliderInput, FollowsItsParameterUntilEitherGoes)
@@ -456,28 +433,33 @@ TEST_F(ParameterSliderInput, FollowsItsParameterUntilEitherGoes)
         ParameterSlider gone(&p, {}, false);
     }
     p.setValue(nullptr, {}, true, -7.0);
-    ASSERT_TRUE(TestWindow::pumpUntil([&] { return s.getText() == "-7.00db"; }));
+    ASSERT_TRUE(EditorHarness::pumpUntil([&] { return s.getText() == "-7.00db"; }));
     EXPECT_TRUE(s.isHighlighted());
     s.timerCallback();
     EXPECT_FALSE(s.isHighlighted());
 
-    // The processor goes first: the slider is inert.
-    services.frame = nullptr;
-    processor.reset();
-    EXPECT_EQ(s.getParameter(), nullptr);
-    drag(s, { 0, -40 });
-    TestMouse::wheel(s, centre(s), 0.4f);
-    const auto image = s.createComponentSnapshot(s.getLocalBounds());
-    EXPECT_TRUE(image.isValid());
+    // A parameter that goes first leaves its slider inert.
+    auto owned = std::make_unique<DBParameter>("gain", -24.0, 24.0, 0.0);
+    auto* orphan = sliders.add(new ParameterSlider(owned.get(), {}, false));
+    orphan->setBounds(20, 100, sliderWidth, sliderHeight);
+    row.addAndMakeVisible(orphan);
+    owned.reset();
+    EXPECT_EQ(orphan->getParameter(), nullptr);
+    const int stepsBefore = steps();
+    drag(*orphan, { 0, -40 });
+    TestMouse::wheel(*orphan, centre(*orphan), 0.4f);
+    TestMouse::doubleClick(*orphan, centre(*orphan) + juce::Point<int>(20, 0));
+    EXPECT_EQ(steps(), stepsBefore);
+    EXPECT_TRUE(orphan->createComponentSnapshot(orphan->getLocalBounds()).isValid());
 }
 
 TEST_F(ParameterSliderInput, PictureOfEveryKind)
 {
     const char* names[] = { "threshold", "mix", "ratio", "ms", "revision" };
     const double values[] = { 0.6, 0.6, 0.75, 1.0, 2.0 / 3.0 };
-    for (int row = 0; row < 2; ++row)
+    for (int line = 0; line < 2; ++line)
         for (int i = 0; i < 5; ++i)
-            slider(names[i], values[i], row == 1);
+            slider(names[i], values[i], line == 1);
 
     // The mix slider is hovered, the ratio slider of the value row is being edited as text (the editor
     // is modal, so it opens after the hover; a real double click opens it in TypedValuesAfterADoubleClick).
@@ -490,7 +472,7 @@ TEST_F(ParameterSliderInput, PictureOfEveryKind)
     sliders[7]->getCurrentTextEditor()->moveCaretToEnd();
 
     const auto area = juce::Rectangle<int>(10, 140, 5 * (sliderWidth + 10) + 10, 2 * (sliderHeight + 10) + 10);
-    const auto image = services.createComponentSnapshot(area, true, 2.0f);
+    const auto image = row.createComponentSnapshot(area, true, 2.0f);
     const auto file = saveTestPicture(image, "editor", "parameter-sliders");
     EXPECT_TRUE(file.existsAsFile());
 }
@@ -500,7 +482,7 @@ TEST_F(ParameterSliderInput, EveryChangeOfAGestureIsMadeUnderTheFrameLock)
     auto& threshold = slider("threshold", 0.5);
     auto& ms = slider("ms", 0.0);
     auto& revision = slider("revision", 0.0);
-    LockWitness witness(services.frame->getLock());
+    LockWitness witness(frame().getLock());
     for (auto* s : { &threshold, &ms, &revision })
         s->getParameter()->addParameterListener(&witness);
 
@@ -514,9 +496,9 @@ TEST_F(ParameterSliderInput, EveryChangeOfAGestureIsMadeUnderTheFrameLock)
     revision.getParameter()->applyOptionsMenuResult(2, &revision);
     TestMouse::doubleClick(threshold, centre(threshold) + juce::Point<int>(-20, 0));
     ASSERT_NE(threshold.getCurrentTextEditor(), nullptr);
-    ASSERT_TRUE(TestWindow::pumpUntil([&] { return threshold.getCurrentTextEditor()->hasKeyboardFocus(false); }));
+    ASSERT_TRUE(EditorHarness::pumpUntil([&] { return threshold.getCurrentTextEditor()->hasKeyboardFocus(false); }));
     type("-9");
-    ASSERT_TRUE(TestWindow::pumpUntil([&] { return threshold.getCurrentTextEditor() == nullptr; }));
+    ASSERT_TRUE(EditorHarness::pumpUntil([&] { return threshold.getCurrentTextEditor() == nullptr; }));
     EXPECT_EQ(threshold.getParameter()->getValue(), -9.0);
 
     for (auto* s : { &threshold, &ms, &revision })
@@ -530,7 +512,7 @@ TEST_F(ParameterSliderInput, DisplayOnlyParameterTakesNoClicks)
 {
     auto& s = slider("ms", 0.0);
     s.getParameter()->setDisplayOnly(true);
-    ASSERT_TRUE(TestWindow::pumpUntil([&] {
+    ASSERT_TRUE(EditorHarness::pumpUntil([&] {
         bool self = true, children = true;
         s.getInterceptsMouseClicks(self, children);
         return ! self && ! children;
@@ -541,38 +523,40 @@ TEST_F(ParameterSliderInput, DisplayOnlyParameterTakesNoClicks)
 
 TEST_F(ParameterSliderInput, HelpAndPopUps)
 {
-    auto& wide = slider("threshold", 0.5);
-    TestMouse::moveTo(wide, centre(wide));
+    auto* helpBar = ui->getEditor().getHelpBar();
+    ASSERT_NE(helpBar, nullptr);
+    const auto helpRowSlider = [&]() -> ParameterSlider* {
+        auto* shown = dynamic_cast<ParameterAnalyzer*>(helpBar->getChildComponent(0));
+        return shown != nullptr ? shown->getSlider() : nullptr;
+    };
     // Entering asks for the help row after the help delay; a press shows it at once.
-    EXPECT_TRUE(services.helpShown.isEmpty());
-    services.timerCallback();
-    ASSERT_EQ(services.helpShown.size(), 1);
-    EXPECT_EQ(services.helpShown[0], &wide);
-    auto row = wide.createHelpComponent();
-    ASSERT_NE(dynamic_cast<ParameterAnalyzer*>(row.get()), nullptr);
-    EXPECT_EQ(dynamic_cast<ParameterAnalyzer*>(row.get())->getSlider(), &wide);
-    TestMouse::press(wide, centre(wide));
-    EXPECT_EQ(services.helpShown.size(), 2);
-    TestMouse::release(wide, centre(wide));
+    auto& wide = slider("threshold", 0.5);
+    auto& other = slider("ratio", 0.5);
+    ui->hover(wide);
+    ui->fireHelpTimer();
+    EXPECT_EQ(helpRowSlider(), &wide);
+    TestMouse::press(other, centre(other));
+    EXPECT_EQ(helpRowSlider(), &other);
+    TestMouse::release(other, centre(other));
 
-    // A slider taller than wide opens the help bar's editor on a double click.
+    // A slider taller than wide has the help bar open the editor of its row, here its own.
     auto& tall = slider("mix", 0.5);
     tall.setBounds(tall.getX(), 40, PimseyLook::rowSize, 90);
     TestMouse::doubleClick(tall, centre(tall));
-    EXPECT_EQ(services.helpEditors, 1);
-    EXPECT_EQ(tall.getCurrentTextEditor(), nullptr);
+    EXPECT_EQ(helpRowSlider(), &tall);
+    EXPECT_NE(tall.getCurrentTextEditor(), nullptr);
+    tall.hideEditor(true);
 
     // With readouts shown, a slider with an icon opens its pop-up instead of the inline editor.
     EXPECT_FALSE(wide.arePopupsAllowed());
-    services.readouts = true;
+    row.readouts = true;
     EXPECT_TRUE(wide.arePopupsAllowed());
-    auto& other = slider("ratio", 0.5);
-    TestMouse::doubleClick(other, centre(other));
-    EXPECT_EQ(other.getCurrentTextEditor(), nullptr);
-    other.setPopupsEnabled(false);
-    EXPECT_FALSE(other.arePopupsAllowed());
-    TestMouse::doubleClick(other, centre(other) + juce::Point<int>(30, 0));
-    EXPECT_NE(other.getCurrentTextEditor(), nullptr);
+    TestMouse::doubleClick(wide, centre(wide));
+    EXPECT_EQ(wide.getCurrentTextEditor(), nullptr);
+    wide.setPopupsEnabled(false);
+    EXPECT_FALSE(wide.arePopupsAllowed());
+    TestMouse::doubleClick(wide, centre(wide) + juce::Point<int>(30, 0));
+    EXPECT_NE(wide.getCurrentTextEditor(), nullptr);
 }
 
 namespace
