@@ -71,11 +71,7 @@ void GrovlinTreeItemDragAndDropComponent::setTargetComponent(juce::Component* ta
 
 juce::Array<TaggedItemBase*> GrovlinTreeItemDragAndDropComponent::getTaggedItems() const
 {
-    juce::Array<TaggedItemBase*> tagged;
-    for (int i = draggedItems.size(); --i >= 0;)
-        if (auto* item = dynamic_cast<TaggedItemBase*>(draggedItems[i]))
-            tagged.add(item);
-    return tagged;
+    return getDraggedItemsOfKind<TaggedItemBase>();
 }
 
 bool GrovlinTreeItemDragAndDropComponent::hasItemAcceptedBy(TaggedItemHandler* handler) const

@@ -38,6 +38,16 @@ public:
 
     // The dragged items that are tagged items, the last added first.
     juce::Array<TaggedItemBase*> getTaggedItems() const;
+    // The dragged items that are also of the kind T (a modulation source, a tagged item), the last added first.
+    template <typename T>
+    juce::Array<T*> getDraggedItemsOfKind() const
+    {
+        juce::Array<T*> found;
+        for (int i = draggedItems.size(); --i >= 0;)
+            if (auto* item = dynamic_cast<T*>(draggedItems[i]))
+                found.add(item);
+        return found;
+    }
     bool hasItemAcceptedBy(TaggedItemHandler* handler) const;
     bool hasItemOfType(const juce::String& type) const;
     // The tag value (a file path) of the first added tagged item of the type; empty when there is none.

@@ -1,9 +1,23 @@
 #include "ParameterPropertyComp.h"
 
-ParameterPropertyComp::ParameterPropertyComp(Parameter* p)
-    : juce::PropertyComponent(p != nullptr ? p->getTitle() : juce::String()), parameter(p)
+#include "Parameter.h"
+
+namespace
 {
-    // Hover help and documentation find the row by the parameter's help key.
+constexpr int rowHeight = 20;
+
+juce::String titleOf(Parameter* p)
+{
+    return p != nullptr ? p->getTitle() : juce::String();
+}
+}
+
+ParameterPropertyComp::ParameterPropertyComp(Parameter* p)
+    : juce::PropertyComponent(titleOf(p), rowHeight), slider(p, titleOf(p), true)
+{
+    slider.setComponentID({});
     if (p != nullptr)
         setComponentID(p->getDocKey());
+    // Placed by the property component's own layout, at the look's content position.
+    addAndMakeVisible(slider);
 }

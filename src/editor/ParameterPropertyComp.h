@@ -2,18 +2,25 @@
 
 #include <JuceHeader.h>
 
-#include "Parameter.h"
+#include "ParameterSlider.h"
 
-// A row of a property panel for one parameter. For now it shows the parameter's title only; the
-// slider joins it with the parameter controls.
+class Parameter;
+
+// A row of a property panel for one parameter: its title at the left, a slider showing its value at the
+// right. Hover help and documentation find the row, not the slider, by the parameter's help key.
 class ParameterPropertyComp : public juce::PropertyComponent
 {
 public:
     explicit ParameterPropertyComp(Parameter* parameter);
 
+    // Nothing: the slider follows its parameter by itself.
     void refresh() override {}
-    Parameter* getParameter() const { return parameter.get(); }
+
+    Parameter* getParameter() const { return slider.getParameter(); }
+    ParameterSlider& getSlider() { return slider; }
 
 private:
-    juce::WeakReference<Parameter> parameter;
+    ParameterSlider slider;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ParameterPropertyComp)
 };

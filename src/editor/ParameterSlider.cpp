@@ -164,7 +164,7 @@ bool ParameterSlider::skipsValueGestures(Parameter& p) const
 
 std::unique_ptr<juce::Component> ParameterSlider::createHelpComponent()
 {
-    return std::make_unique<ParameterAnalyzer>(this);
+    return std::make_unique<ParameterAnalyzer>(getParameter());
 }
 
 //==============================================================================

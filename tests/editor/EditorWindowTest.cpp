@@ -322,7 +322,7 @@ TEST(EditorWindow, AHelpRowFillsTheBarAndOpensItsSlidersEditor)
 
     struct Explained : public HelpCompSource
     {
-        std::unique_ptr<juce::Component> createHelpComponent() override { return std::make_unique<ParameterAnalyzer>(s); }
+        std::unique_ptr<juce::Component> createHelpComponent() override { return std::make_unique<ParameterAnalyzer>(s->getParameter()); }
         ParameterSlider* s = nullptr;
     } source;
     source.s = &slider;
@@ -335,7 +335,8 @@ TEST(EditorWindow, AHelpRowFillsTheBarAndOpensItsSlidersEditor)
     EXPECT_EQ(editor.getHelpBar()->getNumChildComponents(), 1);
 
     HelpRenderer::showHelpEditorFor(&slider);
-    EXPECT_TRUE(slider.isBeingEdited());
+    ASSERT_NE(row->getSlider(), nullptr);
+    EXPECT_TRUE(row->getSlider()->isBeingEdited());
 }
 
 // What is shown over the "product" slot lives in the frame's layout store, so a new editor shows it again.

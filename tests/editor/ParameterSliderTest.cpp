@@ -525,27 +525,31 @@ TEST_F(ParameterSliderInput, HelpAndPopUps)
 {
     auto* helpBar = ui->getEditor().getHelpBar();
     ASSERT_NE(helpBar, nullptr);
-    const auto helpRowSlider = [&]() -> ParameterSlider* {
-        auto* shown = dynamic_cast<ParameterAnalyzer*>(helpBar->getChildComponent(0));
-        return shown != nullptr ? shown->getSlider() : nullptr;
+    const auto helpRow = [&]() { return dynamic_cast<ParameterAnalyzer*>(helpBar->getChildComponent(0)); };
+    const auto helpRowParameter = [&]() -> Parameter* {
+        auto* shown = helpRow();
+        return shown != nullptr ? shown->getParameter() : nullptr;
     };
     // Entering asks for the help row after the help delay; a press shows it at once.
     auto& wide = slider("threshold", 0.5);
     auto& other = slider("ratio", 0.5);
     ui->hover(wide);
     ui->fireHelpTimer();
-    EXPECT_EQ(helpRowSlider(), &wide);
+    EXPECT_EQ(helpRowParameter(), wide.getParameter());
     TestMouse::press(other, centre(other));
-    EXPECT_EQ(helpRowSlider(), &other);
+    EXPECT_EQ(helpRowParameter(), other.getParameter());
     TestMouse::release(other, centre(other));
 
-    // A slider taller than wide has the help bar open the editor of its row, here its own.
+    // A slider taller than wide has the help bar open the editor of its help row's own slider.
     auto& tall = slider("mix", 0.5);
     tall.setBounds(tall.getX(), 40, PimseyLook::rowSize, 90);
     TestMouse::doubleClick(tall, centre(tall));
-    EXPECT_EQ(helpRowSlider(), &tall);
-    EXPECT_NE(tall.getCurrentTextEditor(), nullptr);
-    tall.hideEditor(true);
+    EXPECT_EQ(helpRowParameter(), tall.getParameter());
+    EXPECT_EQ(tall.getCurrentTextEditor(), nullptr);
+    ASSERT_NE(helpRow(), nullptr);
+    ASSERT_NE(helpRow()->getSlider(), nullptr);
+    EXPECT_NE(helpRow()->getSlider()->getCurrentTextEditor(), nullptr);
+    helpRow()->getSlider()->hideEditor(true);
 
     // With readouts shown, a slider with an icon opens its pop-up instead of the inline editor.
     EXPECT_FALSE(wide.arePopupsAllowed());

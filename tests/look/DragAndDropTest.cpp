@@ -16,32 +16,6 @@ HALVORK_SUITE_NEEDS_DISPLAY(DragAndDrop);
 
 namespace
 {
-// The source of internal drags, dragging as an item row does: the cleared drag component, the history
-// above it, its payload and the modifier keys of the drag.
-class SourceRow : public juce::Component
-{
-public:
-    SourceRow() : item(juce::File("/presets/warm.xml"), "preset") {}
-    void paint(juce::Graphics& g) override
-    {
-        const auto& look = *PimseyLook::getInstance();
-        look.fillRoundedBox(g, look.lightColour, 0.0f, 0.0f, (float) getWidth(), (float) getHeight());
-    }
-    void mouseDrag(const juce::MouseEvent& e) override
-    {
-        if (! e.mouseWasDraggedSinceMouseDown())
-            return;
-        auto* dragComponent = GrovlinTreeItemDragAndDropComponent::getClearedInstance();
-        dragComponent->setUndoHistory(ZOLTHistory::findFor(this));
-        dragComponent->addItem(&item);
-        dragComponent->setDragModifiers(e.mods);
-        started = dragComponent->startDraggingFrom(this) || started;
-    }
-
-    CountingTaggedItem item;
-    bool started = false;
-};
-
 // Two targets that take presets (one with zones, one without) and one that does not, beside a source row.
 struct Scene
 {
