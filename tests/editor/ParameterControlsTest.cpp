@@ -1,6 +1,7 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include "DocTool.h"
 #include "ParameterAnalyzer.h"
 #include "ParameterControlsTestTools.h"
 #include "ParameterPropertyComp.h"
@@ -277,15 +278,17 @@ TEST(ToolbarSliderOnTheDesktop, PictureOfAPropertyPanelWithHelpRowsForTheStripsP
     // Drawn in the program's look, as the editor makes it the default.
     panel.setLookAndFeel(PimseyLook::getInstance());
     panel.addAndMakeVisible(properties);
+    // The shipped help entries, copied beside the test executable by the build: titles and descriptions.
+    const auto shipped = juce::File::getSpecialLocation(juce::File::currentExecutableFile).getSiblingFile("ZOLT");
+    DocTool::getInstance()->loadHelpFile(shipped.getChildFile("help.txt"));
+    DocTool::getInstance()->loadHelpFile(shipped.getChildFile("Halvork").getChildFile("help.txt"));
     for (auto* p : strip.element->getParameters())
     {
-        if (p->getDescription().isEmpty())
-            p->setDescription("Sets the " + p->getTitle().toLowerCase() + " of the strip");
         components.add(new ParameterPropertyComp(p));
         rows.add(new ParameterAnalyzer(p));
     }
     properties.addSection("channel strip", components);
-    const int width = 640;
+    const int width = 900;
     properties.setBounds(0, 0, width, properties.getTotalContentHeight());
     panel.addAndMakeVisible(properties);
     int y = properties.getBottom() + 8;
