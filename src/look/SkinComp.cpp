@@ -1,6 +1,7 @@
 #include "SkinComp.h"
 
 #include "Skin.h"
+#include "SkinKnob.h"
 #include "SkinPicture.h"
 
 #include <cmath>
@@ -35,8 +36,7 @@ void SkinComp::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 juce::Component* SkinComp::createControl()
 {
-    // The views give a plain comp its knob; the model alone has none.
-    return nullptr;
+    return new SkinKnob(this);
 }
 
 void SkinComp::setValue(double newValue)

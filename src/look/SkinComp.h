@@ -23,8 +23,11 @@ public:
                      const juce::Rectangle<int>& limits, bool isStretchingTop, bool isStretchingLeft,
                      bool isStretchingBottom, bool isStretchingRight) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
-    // The comp's control, owned by the caller; the views give the plain comp its knob.
+    // The comp's control, owned by the caller: a knob for the plain comp.
     virtual juce::Component* createControl();
+    // Whether a control made earlier by createControl is still the one the comp would make now (a comp
+    // bound to another parameter since would not); the plain comp's knob always is.
+    virtual bool isControlCurrent(juce::Component* /*control*/) { return true; }
     virtual double getDefaultValue() { return 0.0; }
     virtual std::pair<int, int> getFrameRange() { return { start, end }; }
     // Stores the value and sends an asynchronous change message.

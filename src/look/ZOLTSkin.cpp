@@ -1,17 +1,17 @@
 #include "ZOLTSkin.h"
 
 #include "Parameter.h"
+#include "ZOLTSkinComp.h"
 
-void ZOLTSkin::loadFromXml(const juce::XmlElement& root)
+SkinComp* ZOLTSkin::createComp()
 {
-    boundParameters.clear();
-    Skin::loadFromXml(root);
-    ++numLoads;
+    return new ZOLTSkinComp(this);
 }
 
 void ZOLTSkin::bindParameters(const juce::Array<Parameter*>& parameters)
 {
-    boundParameters.clear();
-    for (auto* p : parameters)
-        boundParameters.add(p);
+    for (int i = parameters.size(); --i >= 0;)
+        if (auto* p = parameters.getUnchecked(i))
+            if (auto* comp = dynamic_cast<ZOLTSkinComp*>(findComp(p->getName())))
+                comp->bind(p);
 }

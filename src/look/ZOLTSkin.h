@@ -5,9 +5,9 @@
 #include "Skin.h"
 
 class Parameter;
+class ZOLTSkinComp;
 
-// The product's skin. Binding its comps to the element's parameters joins it with the skin views; for now it
-// remembers the parameters it was given.
+// The product's skin: its comps are ZOLTSkinComps, bound by their ids to the element's parameters.
 class ZOLTSkin : public Skin
 {
 public:
@@ -15,7 +15,9 @@ public:
     ZOLTSkin() { showReadouts = false; }
     ~ZOLTSkin() override = default;
 
-    // Binds the comps to the parameters of the same names.
+    SkinComp* createComp() override;
+    // For each parameter, last to first, the comp whose id is the parameter's name (the last of equal ids)
+    // is bound to it; parameters without a comp and comps without a parameter are left alone.
     void bindParameters(const juce::Array<Parameter*>& parameters);
 
     // The file last loaded; none before a load succeeded.
@@ -23,14 +25,5 @@ public:
     bool isShowingPopups() const { return areReadoutsShown(); }
     void setShowPopups(bool shouldShow) { showReadouts = shouldShow; }
 
-    void loadFromXml(const juce::XmlElement& root) override;
-
-    int getNumLoads() const { return numLoads; }
-    int getNumBoundParameters() const { return boundParameters.size(); }
-
-private:
-    int numLoads = 0;
-    juce::Array<juce::WeakReference<Parameter>> boundParameters;
-
-    JUCE_DECLARE_WEAK_REFERENCEABLE(ZOLTSkin)
+    JUCE_DECLARE_NON_COPYABLE(ZOLTSkin)
 };

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Skin.h"
+#include "SkinKnob.h"
 #include "SkinLoader.h"
 #include "SkinResetSizeButton.h"
 #include "look/SkinTestTools.h"
@@ -135,7 +136,9 @@ TEST(SkinReader, AbsentAttributesTakeTheirDefaults)
     EXPECT_EQ(comp->getHelp(), "");
     EXPECT_EQ(comp->getValue(), 0.0);
     EXPECT_EQ(comp->getDefaultValue(), 0.0);
-    EXPECT_EQ(comp->createControl(), nullptr);
+    // A plain comp's control is its knob.
+    const std::unique_ptr<juce::Component> control(comp->createControl());
+    EXPECT_NE(dynamic_cast<SkinKnob*>(control.get()), nullptr);
     // The position in the list, unless the file gives one.
     EXPECT_EQ(comp->getParameterIndex(), 2);
     EXPECT_EQ(s.skin.getComp(3)->getParameterIndex(), 9);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SkinGUI.h"
+#include "ZOLTSkinComp.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
 #include "processor/ProductTestTools.h"
@@ -135,20 +136,25 @@ TEST(MultiFxProduct, WithoutASkinTheEditorIsTheElementsAndTheStateStillNamesTheS
 TEST(MultiFxProduct, TheDefaultSkinGivesAFixedSizeAndLoadsOnce)
 {
     TemporaryDataFolders folders;
-    writeSkin(folders.common, "Testvork", "default", 600, 300);
+    writeSkin(folders.common, "Testvork", "default", 600, 300, { "ratio", "nothing" });
     ProductRig rig;
     auto& product = *rig.product;
     EXPECT_TRUE(product.hasFixedSize());
-    EXPECT_EQ(product.getSkin().getNumLoads(), 1);
-    EXPECT_EQ(product.getSkin().getNumBoundParameters(), rig.strip->getParameters().size());
+    // The comps are bound right after the load, by name.
+    auto* ratioComp = dynamic_cast<ZOLTSkinComp*>(product.getSkin().findComp("ratio"));
+    ASSERT_NE(ratioComp, nullptr);
+    EXPECT_EQ(ratioComp->getParameter(), &rig.strip->ratio);
+    EXPECT_EQ(dynamic_cast<ZOLTSkinComp*>(product.getSkin().findComp("nothing"))->getParameter(), nullptr);
+    const juce::WeakReference<SkinComp> loaded(ratioComp);
     EXPECT_EQ(product.getFixedBounds(), juce::Rectangle<float>(0.0f, 0.0f, 600.0f, 300.0f));
     product.getSkin().setScale(1.5, true);
     EXPECT_EQ(product.getFixedBounds(), juce::Rectangle<float>(0.0f, 0.0f, 900.0f, 450.0f));
     auto editor = product.createEditor();
     EXPECT_NE(dynamic_cast<SkinGUI*>(editor.get()), nullptr);
 
+    // The same skin again is not loaded again: its comps stay.
     product.loadSkin("default");
-    EXPECT_EQ(product.getSkin().getNumLoads(), 1);
+    EXPECT_EQ(loaded.get(), ratioComp);
 }
 
 TEST(MultiFxProduct, OnlyAWholeStateChangesSkinScaleAndPopups)

@@ -82,15 +82,18 @@ struct ProductRig
     TestStrip* strip = nullptr;
 };
 
-// A skin folder under the product's data folder with a skin file of the given size.
+// A skin folder under the product's data folder with a skin file of the given size and a comp per id.
 inline juce::File writeSkin(const juce::File& common, const juce::String& productName, const juce::String& skinName,
-                            int width, int height)
+                            int width, int height, const juce::StringArray& compIds = {})
 {
     auto file = common.getChildFile(productName).getChildFile("skins").getChildFile(skinName).getChildFile("skin.zoltskin");
     file.getParentDirectory().createDirectory();
     juce::XmlElement root("skin");
     root.setAttribute("name", skinName);
     root.setAttribute("bounds", "0 0 " + juce::String(width) + " " + juce::String(height));
+    auto* comps = root.createNewChildElement("comps");
+    for (auto& id : compIds)
+        comps->createNewChildElement("comp")->setAttribute("id", id);
     root.writeTo(file);
     return file;
 }

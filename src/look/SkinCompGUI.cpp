@@ -1,0 +1,108 @@
+#include "SkinCompGUI.h"
+
+#include "Skin.h"
+#include "SkinComp.h"
+#include "SkinGUI.h"
+
+namespace
+{
+// The comp's id with its first character in upper case, the view's help key.
+juce::String componentIdFor(SkinComp* comp)
+{
+    if (comp == nullptr)
+        return {};
+    const auto id = comp->getName();
+    return id.substring(0, 1).toUpperCase() + id.substring(1);
+}
+} // namespace
+
+SkinCompGUI::SkinCompGUI(SkinComp* c, SkinGUI* p)
+    : BoundDrivenComponent(c != nullptr ? &c->graphicArea : nullptr), comp(c), panel(p)
+{
+    setComponentID(componentIdFor(c));
+    if (c != nullptr)
+    {
+        c->addChangeListener(this);
+        update();
+        setOpaque(! ((double) c->gradient.getValue() > 0.0) && c->getClip() == 0);
+        setBufferedToImage(c->getType() != 0);
+    }
+}
+
+SkinCompGUI::~SkinCompGUI()
+{
+    if (auto* c = comp.get())
+        c->removeChangeListener(this);
+}
+
+SkinComp* SkinCompGUI::getComp() const
+{
+    return comp.get();
+}
+
+double SkinCompGUI::getScale()
+{
+    return SkinGUI::scaleOf(panel.getComponent());
+}
+
+juce::Point<int> SkinCompGUI::getOffset()
+{
+    return SkinGUI::offsetOf(panel.getComponent());
+}
+
+void SkinCompGUI::changeListenerCallback(juce::ChangeBroadcaster*)
+{
+    update();
+}
+
+void SkinCompGUI::update()
+{
+    if (auto* c = comp.get())
+        maskCache.updateFromComp(*c, getLocalBounds());
+    updateBoundsFromDriver();
+    repaint();
+}
+
+void SkinCompGUI::resized()
+{
+    if (auto* c = comp.get())
+        maskCache.resized(*c, getLocalBounds());
+}
+
+void SkinCompGUI::paint(juce::Graphics& g)
+{
+    auto* c = comp.get();
+    auto* p = panel.getComponent();
+    if (c == nullptr)
+        return;
+    // Pictures are read here only once the loader has finished with them.
+    if (p == nullptr || p->getProgress() != 1.0)
+    {
+        g.fillAll(juce::Colours::black);
+        return;
+    }
+
+    frameArea = SkinMaskCache::getFrameArea(*c, getScale());
+    const auto position = c->getFramePosition() - c->getFrameRange().first;
+    const int frame = c->getFrameIndex();
+    if (! maskCache.clipToMask(g))
+        return;
+    drawFrame(g, *c, frame);
+
+    const auto fraction = position - frame;
+    if ((bool) c->interpolation.getValue() && fraction > 0.0 && fraction < 1.0 && frame + 1 < c->getNumFramesInImage())
+    {
+        g.setOpacity((float) fraction);
+        drawFrame(g, *c, frame + 1);
+    }
+}
+
+void SkinCompGUI::drawFrame(juce::Graphics& g, SkinComp& c, int frame)
+{
+    const auto& strip = c.getImage();
+    if (! strip.isValid())
+        return;
+    const auto source = c.getFrameSourceArea(frame);
+    g.drawImage(strip, 0, 0, frameArea.getWidth(), frameArea.getHeight(), source.getX(), source.getY(),
+                source.getWidth(), source.getHeight());
+}

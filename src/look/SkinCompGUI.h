@@ -1,0 +1,41 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include "BoundDrivenComponent.h"
+#include "SkinMaskCache.h"
+
+class SkinComp;
+class SkinGUI;
+
+// Draws one comp of a skin: the strip frame for the comp's value (blended with the next one when the comp
+// interpolates), clipped to the comp's mask, at the comp's graphic area times the skin's scale.
+class SkinCompGUI : public BoundDrivenComponent
+{
+public:
+    SkinCompGUI(SkinComp* comp, SkinGUI* panel);
+    ~SkinCompGUI() override;
+
+    // The comp changed (or the scale did): a new mask when needed, the bounds, a repaint.
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    double getScale() override;
+    juce::Point<int> getOffset() override;
+    void resized() override;
+    void paint(juce::Graphics& g) override;
+
+    SkinComp* getComp() const;
+    const SkinMaskCache& getMaskCache() const { return maskCache; }
+    // Where the frame is drawn in the view, as of the last paint.
+    juce::Rectangle<int> getFrameArea() const { return frameArea; }
+
+private:
+    void update();
+    void drawFrame(juce::Graphics& g, SkinComp& comp, int frame);
+
+    juce::WeakReference<SkinComp> comp;
+    juce::Component::SafePointer<SkinGUI> panel;
+    SkinMaskCache maskCache;
+    juce::Rectangle<int> frameArea;
+
+    JUCE_DECLARE_NON_COPYABLE(SkinCompGUI)
+};

@@ -1,0 +1,89 @@
+#include "ZOLTSkinComp.h"
+
+#include "Parameter.h"
+#include "ZOLTSkinCompParameterSlider.h"
+
+ZOLTSkinComp::ZOLTSkinComp(Skin* owner) : SkinComp(owner) {}
+
+ZOLTSkinComp::~ZOLTSkinComp()
+{
+    // A parameter that outlives the comp must not call it any more.
+    unbind();
+}
+
+void ZOLTSkinComp::unbind()
+{
+    if (auto* p = parameter.get())
+        p->removeParameterListener(this);
+    parameter = nullptr;
+}
+
+void ZOLTSkinComp::bind(Parameter* p)
+{
+    if (p != parameter.get())
+    {
+        unbind();
+        parameter = p;
+        if (p != nullptr)
+            p->addParameterListener(this);
+    }
+    if (p != nullptr)
+    {
+        p->setDescription(getHelp());
+        if (getTitle().isNotEmpty())
+            p->setLabel(getTitle());
+        const auto parameterTitle = p->getTitle();
+        if (parameterTitle.isNotEmpty())
+            setTitle(parameterTitle);
+    }
+    // Its view shows the parameter's value now, and its control host makes the parameter's control.
+    sendChangeMessage();
+}
+
+Parameter* ZOLTSkinComp::getParameter() const
+{
+    return parameter.get();
+}
+
+double ZOLTSkinComp::getValue()
+{
+    if (auto* p = parameter.get())
+        return p->getNormalised();
+    return SkinComp::getValue();
+}
+
+void ZOLTSkinComp::setValue(double newValue)
+{
+    if (auto* p = parameter.get())
+        p->setNormalised(nullptr, true, newValue);
+    SkinComp::setValue(newValue);
+    sendChangeMessage();
+}
+
+double ZOLTSkinComp::getDefaultValue()
+{
+    if (auto* p = parameter.get())
+        return p->getNormalisedDefault();
+    return getValue();
+}
+
+juce::Component* ZOLTSkinComp::createControl()
+{
+    if (auto* p = parameter.get())
+        return new ZOLTSkinCompParameterSlider(this, p);
+    return nullptr;
+}
+
+bool ZOLTSkinComp::isControlCurrent(juce::Component* control)
+{
+    auto* p = parameter.get();
+    if (p == nullptr)
+        return control == nullptr;
+    auto* slider = dynamic_cast<ZOLTSkinCompParameterSlider*>(control);
+    return slider != nullptr && slider->getParameter() == p;
+}
+
+void ZOLTSkinComp::parameterChanged(Parameter*, ZOLTHistory*)
+{
+    sendChangeMessage();
+}
