@@ -134,7 +134,9 @@ void SkinGUI::adoptSkinSize()
     if (s == nullptr || adoptingSize)
         return;
     const juce::ScopedValueSetter<bool> guard(adoptingSize, true);
-    if (getLocalBounds() != s->viewBounds && s->getWidth() > 0 && s->getHeight() > 0)
+    // A panel without an area (a new one) equals the cleared rectangle, yet has still to take the size.
+    const bool differs = getLocalBounds() != s->viewBounds || getLocalBounds().isEmpty();
+    if (differs && s->getWidth() > 0 && s->getHeight() > 0)
     {
         const auto scale = getShownScale();
         setSize((int) (scale * s->getWidth()), (int) (scale * s->getHeight()));
@@ -201,7 +203,7 @@ void SkinGUI::paint(juce::Graphics& g)
 void SkinGUI::paintOverChildren(juce::Graphics& g)
 {
     const auto progress = getProgress();
-    if (progress >= 1.0)
+    if (getSkin() == nullptr || progress >= 1.0)
         return;
     g.fillAll(juce::Colours::black);
     g.setColour(juce::Colours::white);

@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+#include <functional>
+
 #include "Skin.h"
 #include "SkinLoader.h"
 #include "support/TemporaryDataFolders.h"
@@ -45,6 +47,41 @@ inline void writePicture(const juce::File& file, int width, int height, bool asP
         juce::PNGImageFormat().writeImageToStream(image, out);
     else
         juce::JPEGImageFormat().writeImageToStream(image, out);
+}
+
+// A strip of `frames` frames, each width x frameHeight, stacked from the top; frame i is drawn by paintFrame
+// into its own area. PNG content (lossless), whatever the file is called.
+inline void writeStrip(const juce::File& file, int width, int frameHeight, int frames,
+                       const std::function<void(juce::Graphics&, int, juce::Rectangle<float>)>& paintFrame)
+{
+    juce::Image image(juce::Image::ARGB, width, frameHeight * frames, true);
+    {
+        juce::Graphics g(image);
+        for (int i = 0; i < frames; ++i)
+        {
+            const juce::Graphics::ScopedSaveState state(g);
+            g.reduceClipRegion(0, i * frameHeight, width, frameHeight);
+            paintFrame(g, i, juce::Rectangle<int>(0, i * frameHeight, width, frameHeight).toFloat());
+        }
+    }
+    file.deleteFile();
+    juce::FileOutputStream out(file);
+    juce::PNGImageFormat().writeImageToStream(image, out);
+}
+
+// The colour that numbers frame i (0 ... 12) of a strip in pixel tests.
+inline juce::Colour numberedColour(int frame)
+{
+    return juce::Colour((juce::uint8) (frame * 20), 40, (juce::uint8) (255 - frame * 20));
+}
+
+// A strip whose frames are filled with their numbered colours.
+inline void writeNumberedStrip(const juce::File& file, int width, int frameHeight, int frames)
+{
+    writeStrip(file, width, frameHeight, frames, [](juce::Graphics& g, int i, juce::Rectangle<float> area) {
+        g.setColour(numberedColour(i));
+        g.fillRect(area);
+    });
 }
 
 inline juce::File writeSkinFile(const juce::File& folder, const juce::String& xmlText)
