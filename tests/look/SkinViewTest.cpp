@@ -297,7 +297,13 @@ TEST(SkinView, ASkinDeletedFirstLeavesThePanelDrawingNothing)
     EXPECT_EQ(panel->getSkin(), nullptr);
     EXPECT_EQ(panel->getCompView(0)->getComp(), nullptr);
     const auto picture = panel->createComponentSnapshot(panel->getLocalBounds());
-    EXPECT_EQ(picture.getPixelAt(5, 5).getAlpha(), 0);
+    EXPECT_EQ(picture.getPixelAt(30, 30).getAlpha(), 0);
+    juce::Image view(juce::Image::ARGB, 10, 10, true);
+    {
+        juce::Graphics g(view);
+        panel->getCompView(0)->paint(g);
+    }
+    EXPECT_EQ(view.getPixelAt(5, 5).getAlpha(), 0);
     panel->setSize(10, 10);
     EXPECT_FALSE(panel->areReadoutsShown());
 }
