@@ -34,6 +34,8 @@ struct ShownSkin
         const auto file = writeSkinFile(folder, "<skin bounds=\"" + bounds + "\"><comps>" + compsXml + "</comps></skin>");
         EXPECT_TRUE(skin.loadFromFile(file));
         finishLoading(skin);
+        // Every load fits the skin to the screen, when there is one.
+        skin.setScale(1.0, true);
     }
 
     // Delivers the skin's pending change messages to the panel, as the message loop would.
