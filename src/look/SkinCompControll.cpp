@@ -11,8 +11,7 @@ SkinCompControll::SkinCompControll(SkinComp* c, SkinGUI* p)
     {
         c->addChangeListener(this);
         control.reset(c->createControl());
-        if (control != nullptr)
-            addAndMakeVisible(*control);
+        addControl();
     }
     update();
 }
@@ -51,8 +50,14 @@ void SkinCompControll::renewControlIfStale()
     if (c == nullptr || c->isControlCurrent(control.get()))
         return;
     control.reset(c->createControl());
+    addControl();
+}
+
+void SkinCompControll::addControl()
+{
+    // Each control decides whether it shows: a display-only comp's stays hidden.
     if (control != nullptr)
-        addAndMakeVisible(*control);
+        addChildComponent(*control);
 }
 
 void SkinCompControll::update()

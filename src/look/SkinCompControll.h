@@ -28,6 +28,7 @@ private:
     void update();
     // A new control when the comp's current one would differ (a comp bound or unbound since).
     void renewControlIfStale();
+    void addControl();
 
     juce::WeakReference<SkinComp> comp;
     juce::Component::SafePointer<SkinGUI> panel;
