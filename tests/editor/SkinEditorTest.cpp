@@ -1,0 +1,58 @@
+#include <JuceHeader.h>
+#include <gtest/gtest.h>
+
+#include "MultiFxFrame.h"
+#include "MultiFxProduct.h"
+#include "SkinCompGUI.h"
+#include "SkinGUI.h"
+#include "SkinLoader.h"
+#include "ZOLTFrameGUI.h"
+#include "ZOLTSkinComp.h"
+#include "look/SkinTestTools.h"
+#include "support/EditorHarness.h"
+
+HALVORK_SUITE_NEEDS_DISPLAY(SkinEditor);
+
+namespace
+{
+// The harness's editor showing a skin made here (a threshold knob, the mid/side switch and the first input
+// meter) as the product's "default", at the given scale.
+EditorHarness::Options withTestSkin(double scale)
+{
+    EditorHarness::Options options;
+    options.withSkins = false;
+    options.beforeEditor = [scale](ZOLTFrame& frame) {
+        auto* product = dynamic_cast<MultiFxFrame&>(frame).getMultiFxProduct();
+        auto folder = product->getSkinsFolder().getChildFile("default");
+        folder.createDirectory();
+        skintest::writePictureSkin(folder, "threshold", "ms", "input1");
+        product->loadSkin("default");
+        skintest::finishLoading(product->getSkin());
+        product->getSkin().setScale(scale, true);
+    };
+    return options;
+}
+} // namespace
+
+TEST(SkinEditor, TheEditorShowsTheProductsSkinAtItsScale)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    for (auto scale : { 0.5, 1.0, 2.0 })
+    {
+        SCOPED_TRACE(scale);
+        EditorHarness ui(withTestSkin(scale));
+        auto* panel = ui.findOfType<SkinGUI>();
+        ASSERT_NE(panel, nullptr);
+        EditorHarness::pumpUntil([&] { return panel->getWidth() == (int) (300 * scale); });
+        EXPECT_EQ(panel->getWidth(), (int) (300 * scale));
+        EXPECT_EQ(panel->getHeight(), (int) (160 * scale));
+        EXPECT_EQ(ui.getEditor().getWidth(), panel->getWidth());
+        EXPECT_DOUBLE_EQ(dynamic_cast<MultiFxFrame&>(ui.getFrame()).getMultiFxProduct()->getSkin().getScale(), scale);
+
+        // The comps are bound to the element's parameters: their views show the parameters' values.
+        auto& skin = dynamic_cast<MultiFxFrame&>(ui.getFrame()).getMultiFxProduct()->getSkin();
+        for (int i = 0; i < skin.getNumComps(); ++i)
+            EXPECT_NE(dynamic_cast<ZOLTSkinComp*>(skin.getComp(i))->getParameter(), nullptr) << skin.getComp(i)->getName();
+        EXPECT_TRUE(ui.snapshot("skineditor", "editor-scale-" + juce::String(scale, 1)).existsAsFile());
+    }
+}
