@@ -56,3 +56,32 @@ TEST(SkinEditor, TheEditorShowsTheProductsSkinAtItsScale)
         EXPECT_TRUE(ui.snapshot("skineditor", "editor-scale-" + juce::String(scale, 1)).existsAsFile());
     }
 }
+
+TEST(SkinEditor, ResizingTheEditorChangesTheSkinsScaleAndSettles)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    EditorHarness ui(withTestSkin(1.0));
+    auto& skin = dynamic_cast<MultiFxFrame&>(ui.getFrame()).getMultiFxProduct()->getSkin();
+    auto* panel = ui.findOfType<SkinGUI>();
+    ASSERT_NE(panel, nullptr);
+    EditorHarness::pump();
+
+    // Twice as wide, the bars above and below the panel as high as before.
+    const int bars = ui.getEditor().getHeight() - panel->getHeight();
+    ui.resizeEditor(600, bars + 320);
+    EditorHarness::pump(200);
+    EXPECT_NEAR(skin.getScale(), 2.0, 0.01);
+    const auto settled = panel->getBounds();
+    const auto editorSize = ui.getEditor().getBounds();
+    EXPECT_NEAR(settled.getWidth(), 600, 2);
+    EXPECT_EQ(settled.getHeight(), (int) (160 * skin.getScale()));
+
+    // Nothing moves any more: the panel's adoption and the editor's layout agree.
+    EditorHarness::pump(200);
+    EXPECT_EQ(panel->getBounds(), settled);
+    EXPECT_EQ(ui.getEditor().getBounds(), editorSize);
+    // Every view follows the scale.
+    auto* knobView = dynamic_cast<SkinCompGUI*>(ui.find("Threshold"));
+    ASSERT_NE(knobView, nullptr);
+    EXPECT_EQ(knobView->getBounds(), BoundsDriver::scaleOutwards({ 30, 40, 80, 80 }, skin.getScale()));
+}
