@@ -17,7 +17,7 @@ public:
     ~ZOLTSkinCompParameterSlider() override;
 
     // Value pop-ups follow the skin's "show parameter readouts".
-    bool arePopupsAllowed();
+    bool arePopupsAllowed() override;
     void paint(juce::Graphics&) override {}
     void paintOverChildren(juce::Graphics&) override {}
 
