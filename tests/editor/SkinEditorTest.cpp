@@ -8,31 +8,9 @@
 #include "SkinLoader.h"
 #include "ZOLTFrameGUI.h"
 #include "ZOLTSkinComp.h"
-#include "look/SkinTestTools.h"
-#include "support/EditorHarness.h"
+#include "editor/SkinEditorTools.h"
 
 HALVORK_SUITE_NEEDS_DISPLAY(SkinEditor);
-
-namespace
-{
-// The harness's editor showing a skin made here (a threshold knob, the mid/side switch and the first input
-// meter) as the product's "default", at the given scale.
-EditorHarness::Options withTestSkin(double scale)
-{
-    EditorHarness::Options options;
-    options.withSkins = false;
-    options.beforeEditor = [scale](ZOLTFrame& frame) {
-        auto* product = dynamic_cast<MultiFxFrame&>(frame).getMultiFxProduct();
-        auto folder = product->getSkinsFolder().getChildFile("default");
-        folder.createDirectory();
-        skintest::writePictureSkin(folder, "threshold", "ms", "input1");
-        product->loadSkin("default");
-        skintest::finishLoading(product->getSkin());
-        product->getSkin().setScale(scale, true);
-    };
-    return options;
-}
-} // namespace
 
 TEST(SkinEditor, TheEditorShowsTheProductsSkinAtItsScale)
 {
@@ -40,7 +18,7 @@ TEST(SkinEditor, TheEditorShowsTheProductsSkinAtItsScale)
     for (auto scale : { 0.5, 1.0, 2.0 })
     {
         SCOPED_TRACE(scale);
-        EditorHarness ui(withTestSkin(scale));
+        EditorHarness ui(skintest::withPictureSkin(scale));
         auto* panel = ui.findOfType<SkinGUI>();
         ASSERT_NE(panel, nullptr);
         EditorHarness::pumpUntil([&] { return panel->getWidth() == (int) (300 * scale); });
@@ -60,7 +38,7 @@ TEST(SkinEditor, TheEditorShowsTheProductsSkinAtItsScale)
 TEST(SkinEditor, ResizingTheEditorChangesTheSkinsScaleAndSettles)
 {
     ASSERT_TRUE(TestDisplay::require());
-    EditorHarness ui(withTestSkin(1.0));
+    EditorHarness ui(skintest::withPictureSkin(1.0));
     auto& skin = dynamic_cast<MultiFxFrame&>(ui.getFrame()).getMultiFxProduct()->getSkin();
     auto* panel = ui.findOfType<SkinGUI>();
     ASSERT_NE(panel, nullptr);

@@ -12,8 +12,7 @@
 #include "ZOLTSkin.h"
 #include "ZOLTSkinComp.h"
 #include "ZOLTSkinCompParameterSlider.h"
-#include "look/SkinTestTools.h"
-#include "support/EditorHarness.h"
+#include "editor/SkinEditorTools.h"
 
 using namespace skintest;
 
@@ -21,26 +20,9 @@ HALVORK_SUITE_NEEDS_DISPLAY(ZOLTSkinInput);
 
 namespace
 {
-// The real editor of a processor showing a skin made here, at scale 1: a threshold knob over (30, 40, 80,
-// 80) of the panel, the mid/side switch and the first input meter (display only).
+// The real editor of a processor showing the picture skin at scale 1.
 struct SkinOnEditor
 {
-    static EditorHarness::Options options()
-    {
-        EditorHarness::Options o;
-        o.withSkins = false;
-        o.beforeEditor = [](ZOLTFrame& frame) {
-            auto* product = dynamic_cast<MultiFxFrame&>(frame).getMultiFxProduct();
-            auto folder = product->getSkinsFolder().getChildFile("default");
-            folder.createDirectory();
-            writePictureSkin(folder, "threshold", "ms", "input1");
-            product->loadSkin("default");
-            finishLoading(product->getSkin());
-            product->getSkin().setScale(1.0, true);
-        };
-        return o;
-    }
-
     SkinOnEditor()
     {
         EditorHarness::pump();
@@ -76,7 +58,7 @@ struct SkinOnEditor
         ui.release(panel(), knob() + juce::Point<int>(0, dy));
     }
 
-    EditorHarness ui { options() };
+    EditorHarness ui { withPictureSkin(1.0) };
 };
 } // namespace
 
