@@ -63,3 +63,42 @@ TEST(SkinEditor, ResizingTheEditorChangesTheSkinsScaleAndSettles)
     ASSERT_NE(knobView, nullptr);
     EXPECT_EQ(knobView->getBounds(), BoundsDriver::scaleOutwards({ 30, 40, 80, 80 }, skin.getScale()));
 }
+
+TEST(SkinEditor, AnotherSkinChosenWhileTheEditorShowsRebuildsThePanel)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    EditorHarness ui(skintest::withPictureSkin(1.0));
+    auto* product = dynamic_cast<MultiFxFrame&>(ui.getFrame()).getMultiFxProduct();
+    auto* panel = ui.findOfType<SkinGUI>();
+    ASSERT_NE(panel, nullptr);
+    EditorHarness::pump();
+    ASSERT_EQ(panel->getNumCompViews(), 3);
+
+    auto folder = product->getSkinsFolder().getChildFile("other");
+    folder.createDirectory();
+    skintest::writePictureSkin(folder, "ratio", "ecoMode", "reduction1");
+    product->loadSkin("other");
+    skintest::finishLoading(product->getSkin());
+    // Every load fits the skin to the screen; back at scale 1 the knob is where it was.
+    product->getSkin().setScale(1.0, true);
+    EditorHarness::pumpUntil([&] {
+        return panel->getNumCompViews() == 3 && panel->getCompView(2)->getComp() != nullptr
+               && panel->getCompView(2)->getComp()->getName() == "ratio";
+    });
+    ASSERT_EQ(panel->getNumCompViews(), 3);
+    auto* ratioView = panel->getCompView(2);
+    ASSERT_NE(ratioView->getComp(), nullptr);
+    EXPECT_EQ(ratioView->getComp()->getName(), "ratio");
+    EXPECT_EQ(ratioView->getComponentID(), "Ratio");
+    EXPECT_EQ(ui.find("Threshold"), nullptr);
+
+    // The new knob works its parameter.
+    auto* ratio = dynamic_cast<ZOLTSkinComp*>(ratioView->getComp())->getParameter();
+    ASSERT_NE(ratio, nullptr);
+    const auto before = ratio->getNormalised();
+    ui.press(*panel, { 70, 80 });
+    ui.dragTo(*panel, { 70, 60 });
+    ui.dragTo(*panel, { 70, 30 });
+    ui.release(*panel, { 70, 30 });
+    EXPECT_GT(ratio->getNormalised(), before);
+}
