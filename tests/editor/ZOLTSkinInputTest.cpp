@@ -1,6 +1,7 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include "CompPopup.h"
 #include "MultiFxFrame.h"
 #include "MultiFxProduct.h"
 #include "Parameter.h"
@@ -154,8 +155,23 @@ TEST(ZOLTSkinInput, ValuePopupsFollowTheSkinsReadoutSetting)
     SkinOnEditor e;
     auto* slider = e.sliderFor("threshold");
     ASSERT_NE(slider, nullptr);
+    const auto popupShows = [] {
+        auto* popup = CompPopup::getInstanceWithoutCreating();
+        return popup != nullptr && popup->isVisible();
+    };
+
+    // Off for the product's skin: a drag shows no value pop-up.
     EXPECT_FALSE(slider->arePopupsAllowed());
+    e.ui.press(e.panel(), e.knob());
+    e.ui.dragTo(e.panel(), e.knob() + juce::Point<int>(0, -10));
+    EXPECT_FALSE(popupShows());
+    e.ui.release(e.panel(), e.knob() + juce::Point<int>(0, -10));
+
     e.skin().setShowPopups(true);
     EXPECT_TRUE(slider->arePopupsAllowed());
     EXPECT_TRUE(e.panel().areReadoutsShown());
+    e.ui.press(e.panel(), e.knob());
+    EXPECT_TRUE(popupShows());
+    e.ui.release(e.panel(), e.knob());
+    CompPopup::dismiss();
 }
