@@ -129,6 +129,33 @@ TEST(DefaultSkin, FilesFollowTheSkinFormat)
     EXPECT_EQ(seen.count("inputGain"), 0u);
 }
 
+// A strip whose frames repeat would leave a control frozen for part of its range.
+TEST(DefaultSkin, EveryFrameDiffersFromTheOneBefore)
+{
+    const auto root = readSkinFile();
+    ASSERT_NE(root, nullptr);
+    for (auto* comp : root->getChildByName("comps")->getChildIterator())
+    {
+        const auto id = comp->getStringAttribute("id");
+        const auto area = areaOf(*comp);
+        const auto strip = decode(id + ".jpg");
+        ASSERT_TRUE(strip.isValid()) << id;
+        const juce::Image::BitmapData pixels(strip, juce::Image::BitmapData::readOnly);
+        for (int f = 1; f * area.getHeight() < strip.getHeight(); ++f)
+        {
+            bool differs = false;
+            for (int y = 0; y < area.getHeight(); ++y)
+                for (int x = 0; x < area.getWidth(); ++x)
+                {
+                    const auto a = pixels.getPixelColour(x, f * area.getHeight() + y);
+                    const auto b = pixels.getPixelColour(x, (f - 1) * area.getHeight() + y);
+                    differs = differs || std::abs(a.getBrightness() - b.getBrightness()) > 0.1f;
+                }
+            EXPECT_TRUE(differs) << id << " frame " << f;
+        }
+    }
+}
+
 TEST(DefaultSkin, NoTwoControlAreasOverlap)
 {
     const auto root = readSkinFile();

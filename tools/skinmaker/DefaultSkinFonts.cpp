@@ -4,6 +4,9 @@ DefaultSkinFonts::DefaultSkinFonts(const juce::File& folder)
 {
     regular = read(folder.getChildFile(regularFileName));
     bold = read(folder.getChildFile(boldFileName));
+    if (failed())
+        error << "install the Debian package fonts-dejavu-core, or point HALVORK_SKIN_FONT_DIR at a folder holding "
+              << regularFileName << " and " << boldFileName;
 }
 
 juce::Typeface::Ptr DefaultSkinFonts::read(const juce::File& file)
@@ -11,15 +14,12 @@ juce::Typeface::Ptr DefaultSkinFonts::read(const juce::File& file)
     juce::MemoryBlock data;
     if (! file.existsAsFile() || ! file.loadFileAsData(data) || data.getSize() == 0)
     {
-        error << "missing font file " << file.getFullPathName()
-              << " (install the Debian package fonts-dejavu-core, or point HALVORK_SKIN_FONT_DIR at a folder "
-                 "holding "
-              << regularFileName << " and " << boldFileName << ")\n";
+        error << "missing font file " << file.getFullPathName() << "; ";
         return nullptr;
     }
     auto face = juce::Typeface::createSystemTypefaceFor(data.getData(), data.getSize());
     if (face == nullptr)
-        error << "unreadable font file " << file.getFullPathName() << "\n";
+        error << "unreadable font file " << file.getFullPathName() << "; ";
     return face;
 }
 

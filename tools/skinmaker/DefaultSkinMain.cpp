@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     const DefaultSkinFonts fonts(fontFolder);
     if (fonts.failed())
     {
-        std::cerr << "halvork_skinmaker: " << fonts.getError() << std::flush;
+        std::cerr << "halvork_skinmaker: " << fonts.getError() << "\n";
         return 1;
     }
     const DefaultSkinLayout layout;
