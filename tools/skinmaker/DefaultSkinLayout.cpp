@@ -48,7 +48,8 @@ std::vector<DefaultSkinMark> ratioMarks()
 
 std::vector<DefaultSkinMark> percentMarks(bool fine)
 {
-    return fine ? linearMarks(0, 100, 10, { 0, 25, 50, 75, 100 }) : linearMarks(0, 100, 10, { 0, 50, 100 });
+    // A tick every tenth, or every eighth where the quarters are printed, so ticks fall evenly between them.
+    return fine ? linearMarks(0, 100, 12.5, { 0, 25, 50, 75, 100 }) : linearMarks(0, 100, 10, { 0, 50, 100 });
 }
 
 DefaultSkinControl knob(const juce::String& id, int cx, int cy, int size, std::vector<DefaultSkinMark> marks,
