@@ -135,6 +135,8 @@ float DefaultSkinControl::getAngle(double value) const
 DefaultSkinLayout::DefaultSkinLayout()
 {
     constexpr int top = 52, rowGap = 8, bottom = height - 10, split = 390;
+    // The switches of the bottom row stand on one line.
+    constexpr int switchRow = split + rowGap + 88;
     constexpr int leftX = 12, leftW = 150, midX = 170, midW = 450, rightX = 628, rightW = width - 12 - rightX;
     sections = {
         { "INPUT", { leftX, top, leftW, split - top } },
@@ -155,7 +157,7 @@ DefaultSkinLayout::DefaultSkinLayout()
                               "channels instead of on left and right."));
 
     // Saturation.
-    controls.push_back(toggle("ecoMode", inputCentre, 462, "ECO", "lit: saturation off", "eco mode",
+    controls.push_back(toggle("ecoMode", inputCentre, switchRow, "ECO", "lit: saturation off", "eco mode",
                               "Economy mode. Lit: the saturation stage is skipped, which saves processing power."));
 
     // Compressor: the two main controls large, the timing and the character below.
@@ -203,7 +205,7 @@ DefaultSkinLayout::DefaultSkinLayout()
                  "middle, which tames harshness.";
         controls.push_back(c);
     }
-    controls.push_back(toggle("externalSC", midX + midW - 80, sideTop + 88, "EXT", "lit: external key", "external side chain",
+    controls.push_back(toggle("externalSC", midX + midW - 80, switchRow, "EXT", "lit: external key", "external side chain",
                               "Lit: the detector listens to the second input pair (an external key signal) "
                               "instead of the signal being compressed."));
 
@@ -332,6 +334,12 @@ std::vector<DefaultSkinLabel> DefaultSkinLayout::getLabels(const DefaultSkinFont
         for (auto& [other, otherRow] : titles)
             if (std::abs(row - otherRow) < 8.0f)
                 labels[index].area.setY(juce::jmin(labels[index].area.getY(), labels[other].area.getY()));
+
+    // What the saturation stage is, over its one switch.
+    const auto& saturation = sections[1].area;
+    labels.push_back(makeLabel(fonts, juce::String(juce::CharPointer_UTF8("two-stage \xc2\xb7 asymmetric")),
+                               { (float) saturation.getCentreX(), (float) findControl("ecoMode")->area.getY() - 18.0f },
+                               captionHeight, false, Role::unit));
 
     addMeterLabels(labels, fonts, *findControl("input2"), *findControl("input1"));
     auto reductionTitle = makeLabel(fonts, "GAIN REDUCTION", {}, captionHeight, true, Role::caption, titleTracking);
