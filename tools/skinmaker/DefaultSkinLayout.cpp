@@ -148,9 +148,9 @@ DefaultSkinLayout::DefaultSkinLayout()
 
     // Input: the levels of both channels, then the stereo mode.
     const int inputCentre = leftX + leftW / 2;
-    controls.push_back(meter("input2", inputCentre - 36, 80, 50, 4, false, "L", "input left",
+    controls.push_back(meter("input2", inputCentre - 36, 80, 50, 4, false, "L", "input level L",
                              "The level of the left input channel, from -50 dB up to full scale (0 dB)."));
-    controls.push_back(meter("input1", inputCentre + 22, 80, 50, 4, false, "R", "input right",
+    controls.push_back(meter("input1", inputCentre + 22, 80, 50, 4, false, "R", "input level R",
                              "The level of the right input channel, from -50 dB up to full scale (0 dB)."));
     controls.push_back(toggle("ms", inputCentre, 332, "M/S", "lit: mid / side", "mid/side",
                               "Lit: the compressor works on the sum (mid) and the difference (side) of the two "
@@ -205,15 +205,15 @@ DefaultSkinLayout::DefaultSkinLayout()
                  "middle, which tames harshness.";
         controls.push_back(c);
     }
-    controls.push_back(toggle("externalSC", midX + midW - 80, switchRow, "EXT", "lit: external key", "external side chain",
+    controls.push_back(toggle("externalSC", midX + midW - 80, switchRow, "EXT", "lit: external key", "external side-chain",
                               "Lit: the detector listens to the second input pair (an external key signal) "
                               "instead of the signal being compressed."));
 
     // Output: how much is taken away, then make-up and the blend.
     const int outCentre = rightX + rightW / 2;
-    controls.push_back(meter("reduction2", outCentre - 33, 102, 24, 9, true, "L/M", "reduction left/mid",
+    controls.push_back(meter("reduction2", outCentre - 33, 102, 24, 9, true, "L/M", "reduction L",
                              "Gain reduction of the left channel (of the mid signal in mid/side mode), 0 to 24 dB."));
-    controls.push_back(meter("reduction1", outCentre + 19, 102, 24, 9, true, "R/S", "reduction right/side",
+    controls.push_back(meter("reduction1", outCentre + 19, 102, 24, 9, true, "R/S", "reduction R",
                              "Gain reduction of the right channel (of the side signal in mid/side mode), 0 to 24 dB."));
     controls.push_back(knob("makeup", rightX + rightW / 4, 452, 72, linearMarks(0, 50, 5, { 0, 10, 20, 30, 40, 50 }),
                             "MAKE-UP", "dB", "make-up",
