@@ -119,7 +119,7 @@ float PimseyLook::getCornerSize(float, float) const
 
 void PimseyLook::drawTextInBox(juce::Graphics& g, const juce::String& text, const juce::Rectangle<float>& box,
                                const juce::Justification& justification, float minimumHorizontalScale,
-                               float fontHeight) const
+                               float fontHeight, std::optional<juce::Colour> colour) const
 {
     const juce::Rectangle<float> inner(box.getX() + 2.0f, box.getY() + 2.0f, juce::jmax(0.0f, box.getWidth() - 4.0f),
                                        juce::jmax(0.0f, box.getHeight() - 4.0f));
@@ -129,7 +129,7 @@ void PimseyLook::drawTextInBox(juce::Graphics& g, const juce::String& text, cons
         g.setFont(getFontForBox(inner.getWidth(), juce::jmin(inner.getWidth(), inner.getHeight())));
     if (fontHeight >= 0.0f)
         g.setFont(juce::Font(fontHeight, juce::Font::plain));
-    g.setColour(textColour);
+    g.setColour(colour.value_or(textColour));
 
     if (inner.getHeight() > inner.getWidth())
     {
@@ -361,7 +361,13 @@ void PimseyLook::drawLabel(juce::Graphics& g, juce::Label& label)
     const juce::Font font = getLabelFont(label);
     if (scale == 1.0f)
         g.setFont(font);
-    drawTextInBox(g, label.getText(), { 0.0f, 0.0f, w, h }, label.getJustificationType(), scale, font.getHeight());
+    // The program's labels are white on dark faces; a label that sets its own text colour keeps it (the
+    // shell's light "input muted" bar sets black, and white on it cannot be read).
+    std::optional<juce::Colour> colour;
+    if (label.isColourSpecified(juce::Label::textColourId))
+        colour = label.findColour(juce::Label::textColourId);
+    drawTextInBox(g, label.getText(), { 0.0f, 0.0f, w, h }, label.getJustificationType(), scale, font.getHeight(),
+                  colour);
 
     if (! label.isEditableOnSingleClick() && ! label.isEditableOnDoubleClick()
         && ! label.findColour(juce::Label::outlineColourId).isTransparent())

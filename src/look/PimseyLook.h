@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+#include <optional>
+
 // The one look-and-feel of the editor, made JUCE's default by the editor window, and the program's store
 // of visual constants: the row and column units, the palette, the combo-box arrow and the drawing
 // operations (rounded boxes, bevels, fitted text) that the program's own components share.
@@ -53,7 +55,8 @@ public:
     // look choose the font; a font height of 0 or more forces a plain font of that height, -1 none.
     void drawTextInBox(juce::Graphics& g, const juce::String& text, const juce::Rectangle<float>& box,
                        const juce::Justification& justification = juce::Justification::centred,
-                       float minimumHorizontalScale = 0.7f, float fontHeight = -1.0f) const;
+                       float minimumHorizontalScale = 0.7f, float fontHeight = -1.0f,
+                       std::optional<juce::Colour> colour = std::nullopt) const;
     // A plain font of height min(12, 0.8 * height); a height of 0 stands for rowSize.
     juce::Font getFontForBox(float width, float height) const;
     float getCornerSize(float width, float height) const;

@@ -362,3 +362,21 @@ TEST(PimseyLookText, LabelUsesItsFontHeight)
     EXPECT_FLOAT_EQ(context.glyphs.front().fontHeight, 9.0f);
     EXPECT_EQ(context.countLines(), 1);
 }
+
+TEST(PimseyLookText, LabelTextIsWhiteUnlessTheLabelSetsItsOwnColour)
+{
+    const auto glyphColour = [](juce::Label& label) {
+        label.setSize(200, 24);
+        RecordingGraphicsContext context;
+        {
+            juce::Graphics g(context);
+            look().drawLabel(g, label);
+        }
+        return context.fills.empty() ? juce::Colour() : context.fills.back();
+    };
+    juce::Label plain("plain", "text");
+    EXPECT_EQ(glyphColour(plain), look().textColour);
+    juce::Label own("own", "text");
+    own.setColour(juce::Label::textColourId, juce::Colours::black);
+    EXPECT_EQ(glyphColour(own), juce::Colours::black);
+}
