@@ -140,3 +140,22 @@ TEST_F(ShippedHelp, OneEntryAsRichTextPicture)
     }
     EXPECT_TRUE(saveTestPicture(picture, "help", "rich-text-threshold").existsAsFile());
 }
+
+TEST_F(ShippedHelp, TheDefaultSkinTitlesItsControlsAsTheHelpDoes)
+{
+    // A title is a header field: one with a "/" in it is cut at the "/", and the panel's pop-ups and the help
+    // bar would then name the same control differently.
+    const auto skinFile = juce::File::getSpecialLocation(juce::File::currentExecutableFile)
+                              .getParentDirectory()
+                              .getChildFile("ZOLT/Halvork/skins/default/skin.zoltskin");
+    auto root = juce::XmlDocument::parse(skinFile);
+    ASSERT_NE(root, nullptr) << skinFile.getFullPathName();
+    auto* comps = root->getChildByName("comps");
+    ASSERT_NE(comps, nullptr);
+    for (auto* comp : comps->getChildIterator())
+    {
+        const auto id = comp->getStringAttribute("id");
+        SCOPED_TRACE(id);
+        EXPECT_EQ(comp->getStringAttribute("title"), tool.getTitle(componentIdOfComp(id)));
+    }
+}

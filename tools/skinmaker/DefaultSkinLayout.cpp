@@ -152,7 +152,7 @@ DefaultSkinLayout::DefaultSkinLayout()
                              "The level of the left input channel, from -50 dB up to full scale (0 dB)."));
     controls.push_back(meter("input1", inputCentre + 22, 80, 50, 4, false, "R", "input level R",
                              "The level of the right input channel, from -50 dB up to full scale (0 dB)."));
-    controls.push_back(toggle("ms", inputCentre, 332, "M/S", "lit: mid / side", "mid/side",
+    controls.push_back(toggle("ms", inputCentre, 332, "M/S", "lit: mid / side", "mid-side",
                               "Lit: the compressor works on the sum (mid) and the difference (side) of the two "
                               "channels instead of on left and right."));
 
