@@ -46,11 +46,17 @@ void ContentSizedComponent::clearContent()
     content.clear();
 }
 
-void ContentSizedComponent::updateSizeToContent()
+int ContentSizedComponent::getContentExtent() const
 {
     int sum = 0;
     for (auto* child : content)
         sum += extentOf(*child);
+    return sum;
+}
+
+void ContentSizedComponent::updateSizeToContent()
+{
+    const int sum = getContentExtent();
     if (sum == (isHorizontal() ? getWidth() : getHeight()))
         resized();
     else if (isHorizontal())

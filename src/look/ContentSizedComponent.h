@@ -21,6 +21,8 @@ public:
     void clearContent();
     // Sizes the component to the sum of its children's extents along the axis, keeping the other dimension.
     void updateSizeToContent();
+    // The sum of the children's extents along the axis: the size updateSizeToContent gives.
+    int getContentExtent() const;
     bool isHorizontal() const { return axis == 1; }
     // The component's place in the content, searched from the last entry; -1 when absent.
     int indexOfContent(juce::Component* component) const;

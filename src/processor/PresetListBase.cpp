@@ -110,6 +110,19 @@ juce::String PresetListBase::getCurrentPresetName() const
     return "(select " + type + " preset)";
 }
 
+juce::String PresetListBase::getShownPresetName() const
+{
+    if (currentPreset != nullptr)
+    {
+        const auto own = currentPreset->getStringAttribute("presetName");
+        if (own.isNotEmpty())
+            return own;
+        if (currentPreset->getFile() != juce::File())
+            return currentPreset->getFile().getFileNameWithoutExtension();
+    }
+    return "(select " + type + " preset)";
+}
+
 std::unique_ptr<juce::XmlElement> PresetListBase::readPresetRoot(const juce::File& file) const
 {
     return StoredXml::parseFile(file);
@@ -294,11 +307,12 @@ Preset* PresetListBase::applyPreset(std::unique_ptr<Preset> preset, ZOLTHistory*
     // refused: its empty element must not become current nor its file the last file.
     if (preset == nullptr || (preset->getFile() != juce::File() && ! belongsToList(*preset)))
         return nullptr;
+    const auto lastFileBefore = lastFile;
     lastFile = preset->getFile();
     unchangedState = -1;
     if (history != nullptr)
     {
-        history->performAction(new PresetChange(*this, *preset));
+        history->performAction(new PresetChange(*this, *preset, lastFileBefore));
         applyToListeners(*preset, history, mode);
     }
     else
@@ -379,20 +393,24 @@ bool PresetListBase::isUnchanged()
             auto stored = createPresetFromFile(file);
             auto current = source->createPreset(this, XmlAble::presetMode);
             if (stored != nullptr && current != nullptr)
-            {
-                // What saving, loading and snapshots add does not make the state differ; nor does the skin
-                // file, a path of this machine that shipped presets leave out and a preset load never applies.
-                for (auto* attribute : { "version", "presetName", "time", "skin" })
-                {
-                    stored->removeAttribute(attribute);
-                    current->removeAttribute(attribute);
-                }
-                unchanged = stored->isEquivalentTo(*current);
-            }
+                unchanged = holdTheSameState(*stored, *current);
         }
         unchangedState = unchanged ? 1 : 0;
     }
     return unchangedState == 1;
+}
+
+bool PresetListBase::holdTheSameState(const Preset& a, const Preset& b)
+{
+    Preset first(a), second(b);
+    // What saving, loading and snapshots add does not make the state differ; nor does the skin file, a path
+    // of this machine that shipped presets leave out and a preset load never applies.
+    for (auto* attribute : { "version", "presetName", "time", "skin" })
+    {
+        first.removeAttribute(attribute);
+        second.removeAttribute(attribute);
+    }
+    return first.isEquivalentTo(second);
 }
 
 bool PresetListBase::canAddSnapshot() const
@@ -429,6 +447,12 @@ void PresetListBase::recallSnapshot(int index, ZOLTHistory* history)
         return;
     auto snapshot = copyOf(*snapshots.getUnchecked(index));
     applyToListeners(*snapshot, history, XmlAble::presetMode);
+}
+
+bool PresetListBase::isSnapshotOfCurrentPreset(int index) const
+{
+    auto* snapshot = snapshots[index];
+    return snapshot != nullptr && currentPreset != nullptr && holdTheSameState(*snapshot, *currentPreset);
 }
 
 void PresetListBase::removeSnapshot(int index)
@@ -548,8 +572,8 @@ void PresetListBase::readFromXml(const juce::XmlElement& element, int mode, ZOLT
     sendChangeMessage();
 }
 
-PresetListBase::PresetChange::PresetChange(PresetListBase& l, const Preset& preset)
-    : list(&l), newPreset(copyOf(preset))
+PresetListBase::PresetChange::PresetChange(PresetListBase& l, const Preset& preset, const juce::File& lastFileBefore)
+    : list(&l), newPreset(copyOf(preset)), oldLastFile(lastFileBefore)
 {
     if (l.currentPreset != nullptr)
         oldPreset = copyOf(*l.currentPreset);
@@ -560,6 +584,8 @@ bool PresetListBase::PresetChange::perform()
     if (list == nullptr)
         return false;
     list->currentPreset = copyOf(*newPreset);
+    list->lastFile = newPreset->getFile();
+    list->unchangedState = -1;
     list->sendChangeMessage();
     return true;
 }
@@ -569,6 +595,8 @@ bool PresetListBase::PresetChange::undo()
     if (list == nullptr)
         return false;
     list->currentPreset = oldPreset != nullptr ? copyOf(*oldPreset) : nullptr;
+    list->lastFile = oldLastFile;
+    list->unchangedState = -1;
     list->sendChangeMessage();
     return true;
 }

@@ -60,6 +60,9 @@ public:
     juce::File getLastFile();
     void loadInitPreset();
     juce::String getCurrentPresetName() const;
+    // The name the preset bar shows: the current preset's own "presetName", else its file's name; never the
+    // element's name that every preset carries. "(select <type> preset)" without either.
+    juce::String getShownPresetName() const;
     bool isPresetFileOfThisType(const juce::File& file) const;
 
     // Fills the menu with a "user" and a "factory" sub-menu (user files get the lower ids) and appends each
@@ -114,6 +117,9 @@ public:
     // Takes a snapshot of the current state; answers whether one was added.
     bool addSnapshot();
     void recallSnapshot(int index, ZOLTHistory* history);
+    // Whether the snapshot holds the state of the current preset, what saving, loading and taking it added
+    // aside; false while no preset is current.
+    bool isSnapshotOfCurrentPreset(int index) const;
     int getNumSnapshots() const { return snapshots.size(); }
     Preset* getSnapshot(int index) const { return snapshots[index]; }
     void removeSnapshot(int index);
@@ -133,6 +139,8 @@ protected:
 
 private:
     bool belongsToList(const Preset& preset) const;
+    // Equivalent once the attributes that saving, loading and snapshots add are left out.
+    static bool holdTheSameState(const Preset& a, const Preset& b);
     // The preset of a file, or null when the file is not (or no longer) a preset of this list.
     std::unique_ptr<Preset> readListedPreset(const juce::File& file);
     // Whether a chosen save name names a file: not empty, ".", "..", a folder, or a list folder or one above.
@@ -163,7 +171,9 @@ private:
 class PresetListBase::PresetChange : public juce::UndoableAction
 {
 public:
-    PresetChange(PresetListBase& list, const Preset& newPreset);
+    // The step also moves the list's last file: to the new preset's, and back to `lastFileBefore` on undo,
+    // so that an undone load leaves the stepping and the changed marker where they were.
+    PresetChange(PresetListBase& list, const Preset& newPreset, const juce::File& lastFileBefore = {});
     bool perform() override;
     bool undo() override;
     int getSizeInUnits() override { return 10; }
@@ -171,6 +181,7 @@ public:
 private:
     juce::WeakReference<PresetListBase> list;
     std::unique_ptr<Preset> oldPreset, newPreset;
+    juce::File oldLastFile;
 };
 
 // Loading a preset file, undoable: undo reads back the state that the list wrote before the load and
