@@ -13,8 +13,8 @@ namespace
 const juce::StringArray componentIds = {
     "UI", "InlineHelpBar", "GlobalSettings", "AboutButton", "UndoButton", "RedoButton", "AdvancedSettings",
     "AboutScreen", "CloseAbout", "AboutArea", "PresetListGUI", "PresetPrev", "PresetNext", "PresetLoad",
-    "PresetSave", "PresetBrowser", "SnapShotButton", "SnapShotLoadButton", "SaveDefault", "SkinReadouts",
-    "SkinScale", "SkinScaleReset"
+    "PresetSave", "PresetBrowser", "SnapShotButton", "SnapShotListFull", "SnapShotLoadButton", "SaveDefault",
+    "SkinReadouts", "SkinScale", "SkinScaleReset"
 };
 
 // Doc keys of parameters that no list of the running program hands out: the skin choice (made only with
