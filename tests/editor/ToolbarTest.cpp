@@ -10,6 +10,7 @@
 #include "ToolbarSlider.h"
 #include "ToolbarTestTools.h"
 #include "ZOLTFrame.h"
+#include "GrovlinTreeItemDragAndDropComponent.h"
 #include "ZOLTFrameGUI.h"
 #include "support/EditorHarness.h"
 #include "support/TestPictures.h"
@@ -140,6 +141,8 @@ TEST(Toolbar, SettingsButtonOpensAndClosesThePanelAndTheAboutButtonAsksForTheAbo
     EXPECT_TRUE(t.getSettingsButton().getToggleState());
     EXPECT_FALSE(panel->getSectionNames().isEmpty());
     EXPECT_TRUE(panel->getSectionNames().contains("global settings")) << panel->getSectionNames().joinIntoString(", ");
+    ui.pump();
+    ui.snapshot("toolbar", "settings-open");
 
     ui.click(t.getSettingsButton());
     ui.pump();
@@ -273,4 +276,52 @@ TEST(Toolbar, PictureInTwoRows)
     EXPECT_EQ(t.getHeight(), 57);
     const auto file = saveTestPicture(t.createComponentSnapshot(t.getLocalBounds(), true, 2.0f), "toolbar", "two-rows");
     EXPECT_TRUE(file.existsAsFile());
+}
+
+TEST(Toolbar, PowerAndHelpSwitchesEditTheFramesSwitchesAsUndoSteps)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    EditorHarness ui(withoutSkin());
+    auto& t = toolbarOf(ui);
+    auto& frame = ui.getFrame();
+    frame.getHistory()->clear();
+    ASSERT_FALSE(frame.isBypassed());
+    EXPECT_EQ(t.getPowerSwitch()->getParameter(), &frame.power);
+    EXPECT_EQ(t.getHelpSwitch()->getParameter(), &frame.showHelp);
+    auto* element = dynamic_cast<MultiFxFrame&>(frame).getMultiFxProduct()->getElement();
+    EXPECT_EQ(t.getDrySlider()->getParameter(), &element->getDryParameter());
+    EXPECT_EQ(t.getWetSlider()->getParameter(), &element->getWetParameter());
+
+    ui.click(*t.getPowerSwitch());
+    EXPECT_TRUE(frame.isBypassed());
+    EXPECT_TRUE(frame.getHistory()->canUndo());
+    {
+        const juce::ScopedLock sl(frame.getLock());
+        frame.getHistory()->undo();
+    }
+    EXPECT_FALSE(frame.isBypassed());
+
+    const double help = frame.showHelp.getValue();
+    ui.click(*t.getHelpSwitch());
+    EXPECT_NE(frame.showHelp.getValue(), help);
+}
+
+TEST(Toolbar, DraggingThePresetNameDragsTheList)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    EditorHarness ui(withoutSkin());
+    auto& bar = *toolbarOf(ui).getPresetBar();
+    auto& name = bar.getBrowserButton();
+    auto& container = ui.getEditor();
+    const auto start = name.getLocalBounds().getCentre();
+    ui.press(name, start);
+    ui.dragTo(name, start + juce::Point<int>(10, 0));
+    ui.dragTo(name, start + juce::Point<int>(30, 40));
+    EXPECT_TRUE(container.isDragAndDropActive());
+    auto* drag = GrovlinTreeItemDragAndDropComponent::getInstance();
+    EXPECT_EQ(drag->getSourceComponent(), &bar);
+    EXPECT_EQ(drag->getUndoHistory(), ui.getFrame().getHistory());
+    ui.release(name, start + juce::Point<int>(30, 40));
+    EXPECT_TRUE(ui.pumpUntil([&] { return ! container.isDragAndDropActive(); }, 3000));
+    EXPECT_EQ(bar.getList()->getNumSnapshots(), 0) << "a drag is no click";
 }
