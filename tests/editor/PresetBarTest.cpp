@@ -340,3 +340,40 @@ TEST(PresetBar, PictureWithTwoSnapshots)
     const auto image = w.bar.createComponentSnapshot(w.bar.getLocalBounds(), true, 2.0f);
     EXPECT_TRUE(saveTestPicture(image, "presetbar", "two-snapshots").existsAsFile());
 }
+
+TEST(PresetBar, PictureOfThePresetMenu)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    ProgramWithPresets program;
+    for (auto* name : { "warm vocal", "drum bus", "gentle glue" })
+        program.save(name);
+    BarInWindow w(program, 520, 28);
+    pump();
+
+    juce::PopupMenu menu;
+    juce::Array<juce::File> files;
+    program.list->createMenu(menu, files, 1);
+    ASSERT_EQ(files.size(), 3);
+    // The user sub-menu, as the menu shows it when the pointer rests on "user".
+    const juce::PopupMenu* user = nullptr;
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+        if (it.getItem().text == "user")
+            user = it.getItem().subMenu.get();
+    ASSERT_NE(user, nullptr);
+    juce::PopupMenu shown(*user);
+    shown.showMenuAsync(juce::PopupMenu::Options().withTargetComponent(&w.bar.getBrowserButton()));
+    juce::Component* menuWindow = nullptr;
+    TestWindow::pumpUntil([&] {
+        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+            if (auto* c = juce::Desktop::getInstance().getComponent(i);
+                c != &w.window->getWindow() && c->isShowing() && c->getWidth() > 0)
+                menuWindow = c;
+        return menuWindow != nullptr;
+    });
+    ASSERT_NE(menuWindow, nullptr);
+    pump();
+    const auto image = menuWindow->createComponentSnapshot(menuWindow->getLocalBounds(), true, 2.0f);
+    EXPECT_TRUE(saveTestPicture(image, "presetbar", "user-menu").existsAsFile());
+    juce::PopupMenu::dismissAllActiveMenus();
+    pump();
+}
