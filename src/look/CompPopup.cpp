@@ -116,6 +116,10 @@ void CompPopup::place()
 
     setFocusContainerType(FocusContainerType::focusContainer);
     addToDesktop(juce::ComponentPeer::windowIsTemporary);
+    // Being always on top orders the pop-up only when it is brought to the front. A window opened after it
+    // (the editor's window made again, a dialog) is otherwise taken as lying over it, and the pop-up's own
+    // presses and drags go to that window. Without the keyboard focus, which stays in the editor.
+    toFront(false);
     setInterceptsMouseClicks(true, true);
     stopTimer();
     content->addMouseListener(this, true);

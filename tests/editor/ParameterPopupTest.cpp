@@ -12,7 +12,8 @@
 
 // The parameter pop-up opened by real presses on sliders of a real processor's strip: its size and place
 // under the slider, its reuse for a second slider of the same parameter and its replacement for another
-// parameter, and edits in it recorded in the frame's history although it lives outside the editor's tree.
+// parameter, and edits in it (typed, and dragged through its own window) recorded in the frame's history
+// although it lives outside the editor's tree.
 
 HALVORK_SUITE_NEEDS_DISPLAY(ParameterPopupOnTheDesktop);
 
@@ -130,6 +131,55 @@ TEST(ParameterPopupOnTheDesktop, AnEditInThePopupIsOneUndoStepOfTheFramesHistory
     scene.strip.history().undo();
     EXPECT_NEAR(threshold.getValue(), -20.0, 1e-9);
     EXPECT_FALSE(scene.strip.history().canUndo());
+}
+
+TEST(ParameterPopupOnTheDesktop, ADragInThePopupsSliderIsOneUndoStepUnderItsName)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    // The pop-up was on the desktop before this editor's window opened (an editor closed and opened again).
+    auto earlier = std::make_unique<PopupScene>();
+    earlier->clickOn(earlier->thresholdA);
+    earlier.reset();
+    PopupScene scene;
+    auto& threshold = scene.strip.parameter("threshold");
+    threshold.setValue(nullptr, {}, true, -20.0);
+    const double startNormalised = threshold.getNormalised();
+
+    scene.clickOn(scene.thresholdA);
+    auto* content = PopupScene::content();
+    ASSERT_NE(content, nullptr);
+    auto& inner = content->getSlider();
+    ASSERT_TRUE(inner.isShowing());
+    ASSERT_NE(inner.getPeer(), scene.thresholdA.getPeer()) << "the pop-up is a desktop window of its own";
+    ASSERT_TRUE(scene.window.getWindow().getScreenBounds().contains(inner.getScreenBounds()))
+        << "the pop-up lies over the editor's window";
+    const int stepsBefore = scene.strip.history().getUndoDescriptions().size();
+
+    // Pressed, dragged and released inside the pop-up's slider through the pop-up's own window, with the
+    // message loop running between the events as it does for a user.
+    const auto centre = inner.getLocalBounds().getCentre();
+    const auto pump = [] { TestWindow::pumpUntil([] { return false; }, 50); };
+    TestMouse::press(inner, centre);
+    pump();
+    EXPECT_TRUE(inner.isMouseButtonDown()) << "the press reaches the pop-up's slider";
+    TestMouse::dragTo(inner, centre + juce::Point<int>(0, -25));
+    pump();
+    TestMouse::dragTo(inner, centre + juce::Point<int>(0, -50));
+    pump();
+    const double dragged = threshold.getValue();
+    // 500 pixels cross the whole range.
+    EXPECT_NEAR(threshold.getNormalised(), startNormalised + 0.1, 1e-9);
+    TestMouse::release(inner, centre + juce::Point<int>(0, -50));
+    pump();
+
+    EXPECT_EQ(PopupScene::content(), content) << "the pop-up keeps its content";
+    EXPECT_NEAR(threshold.getValue(), dragged, 1e-9);
+    EXPECT_EQ(scene.strip.history().getUndoDescriptions().size(), stepsBefore + 1);
+    EXPECT_EQ(scene.strip.history().getUndoDescription(), inner.getNameText());
+    EXPECT_TRUE(scene.strip.history().undo());
+    EXPECT_NEAR(threshold.getValue(), -20.0, 1e-9);
+    EXPECT_TRUE(scene.strip.history().redo());
+    EXPECT_NEAR(threshold.getValue(), dragged, 1e-9);
 }
 
 TEST(ParameterPopupOnTheDesktop, ADoubleClickOpensTheValueEditorAndKeepsThePopupOpen)

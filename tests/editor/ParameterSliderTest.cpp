@@ -4,12 +4,14 @@
 #include <memory>
 #include <thread>
 
+#include "CompPopup.h"
 #include "DBParameter.h"
 #include "HostParameter.h"
 #include "OnOffParameter.h"
 #include "Parameter.h"
 #include "ParameterAnalyzer.h"
 #include "ParameterGroup.h"
+#include "ParameterPopup.h"
 #include "ParameterSlider.h"
 #include "PimseyLook.h"
 #include "ZOLTFrame.h"
@@ -561,6 +563,47 @@ TEST_F(ParameterSliderInput, HelpAndPopUps)
     EXPECT_FALSE(wide.arePopupsAllowed());
     TestMouse::doubleClick(wide, centre(wide) + juce::Point<int>(30, 0));
     EXPECT_NE(wide.getCurrentTextEditor(), nullptr);
+}
+
+TEST_F(ParameterSliderInput, WithReadoutsADragOnTheSliderAndOneInItsPopupAreOneStepEach)
+{
+    row.readouts = true;
+    auto& s = slider("threshold", 0.4);
+    auto& p = *s.getParameter();
+    ASSERT_TRUE(s.arePopupsAllowed());
+    const auto popupSlider = [] () -> ParameterSlider* {
+        auto* content = dynamic_cast<ParameterPopup*>(CompPopup::getInstance()->getChildComponent(0));
+        return content != nullptr ? &content->getSlider() : nullptr;
+    };
+
+    // The press on the editor's slider opens the pop-up; the drag goes on in the editor's window.
+    double before = p.getValue();
+    int stepsBefore = steps();
+    drag(s, { 0, -50 });
+    ui->pump();
+    ASSERT_NE(popupSlider(), nullptr);
+    EXPECT_TRUE(ui->getPeer().isFocused()) << "the pop-up takes no keyboard focus";
+    EXPECT_FALSE(CompPopup::getInstance()->hasKeyboardFocus(true));
+    expectOneStep(p, stepsBefore, s.getNameText(), before, p.getMinimum() + 0.5 * p.getRangeLength());
+
+    // The same gesture inside the pop-up's slider, which lives in a desktop window of its own.
+    auto& inner = *popupSlider();
+    juce::Desktop::getInstance().getAnimator().cancelAnimation(CompPopup::getInstance(), true);
+    ASSERT_TRUE(inner.isShowing());
+    ASSERT_NE(inner.getPeer(), &ui->getPeer());
+    before = p.getValue();
+    stepsBefore = steps();
+    // With the message loop running between the events, as it does for a user.
+    TestMouse::press(inner, centre(inner));
+    ui->pump();
+    TestMouse::dragTo(inner, centre(inner) + juce::Point<int>(0, -25));
+    ui->pump();
+    TestMouse::dragTo(inner, centre(inner) + juce::Point<int>(0, -50));
+    ui->pump();
+    TestMouse::release(inner, centre(inner) + juce::Point<int>(0, -50));
+    ui->pump();
+    EXPECT_EQ(popupSlider(), &inner) << "the pop-up keeps its slider";
+    expectOneStep(p, stepsBefore, inner.getNameText(), before, p.getMinimum() + 0.6 * p.getRangeLength());
 }
 
 namespace
