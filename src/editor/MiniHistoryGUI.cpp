@@ -27,10 +27,18 @@ MiniHistoryGUI::~MiniHistoryGUI()
 void MiniHistoryGUI::resized()
 {
     const int w = getWidth(), h = getHeight();
-    if (w > h)
+    if (w >= 3 * h)
+    {
+        // Room for three square cells: undo, redo, then "clear".
+        undoButton->setBounds(0, 0, w / 3, h);
+        redoButton->setBounds(undoButton->getRight(), 0, w / 3, h);
+        clearButton.setBounds(redoButton->getRight(), 0, w - 2 * (w / 3), h);
+    }
+    else if (w > h)
     {
         undoButton->setBounds(0, 0, w / 2, h);
         redoButton->setBounds(undoButton->getRight(), 0, w / 2, h);
+        clearButton.setBounds({});
     }
     else
     {
