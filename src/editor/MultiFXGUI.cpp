@@ -8,6 +8,8 @@ MultiFXGUI::MultiFXGUI(MultiFXChainElement* e, int) : element(e)
 {
     if (e != nullptr)
         e->addChangeListener(this);
+    addAndMakeVisible(moreButton);
+    moreButton.addListener(this);
     changeListenerCallback(nullptr);
 }
 
@@ -15,6 +17,12 @@ MultiFXGUI::~MultiFXGUI()
 {
     if (auto* e = element.get())
         e->removeChangeListener(this);
+    moreButton.removeListener(this);
+}
+
+std::unique_ptr<ParameterSlider> MultiFXGUI::createSlider(Parameter* parameter)
+{
+    return std::make_unique<ParameterSlider>(parameter, juce::String(), false);
 }
 
 void MultiFXGUI::changeListenerCallback(juce::ChangeBroadcaster*)
@@ -26,10 +34,11 @@ void MultiFXGUI::changeListenerCallback(juce::ChangeBroadcaster*)
         sliders.remove(i);
 
     const auto quick = e->getQuickParameters();
+    moreButton.setVisible(false);
     // Made from the last parameter to the first; the array keeps parameter order for the layout.
     for (int i = quick.size(); --i >= 0;)
     {
-        auto* slider = sliders.insert(0, new ParameterSlider(quick[i], {}, false));
+        auto* slider = sliders.insert(0, createSlider(quick[i]).release());
         addAndMakeVisible(slider);
     }
 
