@@ -132,7 +132,8 @@ TEST(ElementViews, TheContextEditorPutsGearAndPresetBarOverTheGridAndTheGearShow
 
 TEST(ElementViews, TheChainRowShowsTheElementIconMoveButtonsAndGrowsWithItsConnections)
 {
-    Brevalto strip;
+    auto owned = std::make_unique<Brevalto>();
+    auto& strip = *owned;
     auto row = strip.createListRowComponent();
     auto* chainRow = dynamic_cast<MultiFXChainElemtGUI*>(row.get());
     ASSERT_NE(chainRow, nullptr);
@@ -159,6 +160,13 @@ TEST(ElementViews, TheChainRowShowsTheElementIconMoveButtonsAndGrowsWithItsConne
     host.addAndMakeVisible(*chainRow);
     chainRow->buttonClicked(&chainRow->getTopButton());
     EXPECT_FALSE(host.history.canUndo());
+
+    // The element may go before its row: the row, its label and its connection list stay inert.
+    host.removeChildComponent(chainRow);
+    owned.reset();
+    chainRow->setSize(320, PimseyLook::rowSize);
+    EXPECT_EQ(chainRow->getElement(), nullptr);
+    row.reset();
 }
 
 TEST(ElementViews, TheProgramWithoutASkinShowsTheElementsFallbackView)

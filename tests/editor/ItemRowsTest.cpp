@@ -207,6 +207,27 @@ TEST_F(ItemRows, MuteAndSoloFollowTheClicksAndTheirButtonsShowTheState)
     EXPECT_EQ(s.transactions(), 0);
 }
 
+TEST_F(ItemRows, MuteAndSoloOfASelectedRowSpreadOverTheSelection)
+{
+    auto& s = *scene;
+    s.click(*s.rows[0]);
+    s.click(*s.rows[2], juce::ModifierKeys::ctrlModifier);
+    s.click(s.rows[2]->getMuteButton());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s.item(i).isMuted(), i == 0 || i == 2) << i;
+    s.click(s.rows[0]->getMuteButton());
+    s.click(s.rows[0]->getSoloButton());
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_FALSE(s.item(i).isMuted()) << i;
+        EXPECT_EQ(s.item(i).isSoloed(), i == 0 || i == 2) << i;
+    }
+    // An unselected row changes its own item only.
+    s.click(s.rows[3]->getSoloButton());
+    EXPECT_TRUE(s.item(3).isSoloed());
+    EXPECT_FALSE(s.item(1).isSoloed());
+}
+
 TEST_F(ItemRows, DeleteMovesAnUnlockedItemToTheTrashAsOneStepAndLeavesALockedOneAlone)
 {
     auto& s = *scene;
@@ -405,4 +426,34 @@ TEST_F(ItemRows, PictureOfRowsWithMuteAndSoloOn)
     s.click(*s.rows[2], juce::ModifierKeys::ctrlModifier);
     const auto picture = s.window.createComponentSnapshot({ 0, 0, 320, 134 }, true, 2.0f);
     EXPECT_TRUE(saveTestPicture(picture, "editor", "item-rows").existsAsFile());
+}
+
+TEST(ItemRowLifetimes, RowsAndTheirItemsGoInEitherOrder)
+{
+    // The item's context-editor side listens to its rows; whichever goes first, nothing calls the other.
+    for (const bool itemFirst : { true, false })
+    {
+        SCOPED_TRACE(itemFirst ? "item first" : "row first");
+        auto item = std::make_unique<TestItem>("lone");
+        auto row = item->createListRowComponent();
+        juce::Component parent;
+        parent.addAndMakeVisible(*row);
+        row->setBounds(0, 0, 200, 24);
+        if (itemFirst)
+        {
+            item.reset();
+            row->setBounds(0, 0, 220, 24);
+            parent.removeChildComponent(row.get());
+            auto* full = dynamic_cast<AudioItemComp*>(row.get());
+            ASSERT_NE(full, nullptr);
+            EXPECT_EQ(full->getAudioItem(), nullptr);
+            row.reset();
+        }
+        else
+        {
+            row.reset();
+            item->setName("still here");
+            item.reset();
+        }
+    }
 }
