@@ -31,8 +31,13 @@ AudioItemComp::AudioItemComp(AudioItem* shownItem)
 {
     addAndMakeVisible(*muteButton);
     addAndMakeVisible(*soloButton);
+    // A click on the row, its name included, selects its item's context editor; the row arriving in the
+    // editor joins its scene.
     if (shownItem != nullptr)
+    {
         shownItem->listenTo(*this);
+        shownItem->listenTo(*nameLabel);
+    }
     addZone(&dropBeforeZone);
     addZone(&dropAfterZone);
     muteButton->addListener(this);
@@ -43,7 +48,10 @@ AudioItemComp::~AudioItemComp()
 {
     // The item's context-editor side must not hear of a row that is gone.
     if (auto* i = audioItem.get())
+    {
+        i->stopListeningTo(*nameLabel);
         i->stopListeningTo(*this);
+    }
     muteButton->removeListener(this);
     soloButton->removeListener(this);
 }

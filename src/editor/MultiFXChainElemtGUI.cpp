@@ -34,7 +34,6 @@ MultiFXChainElemtGUI::MultiFXChainElemtGUI(MultiFXChainElement* e)
     topButton->addListener(this);
     if (e != nullptr)
     {
-        e->listenTo(*nameLabel);
         muteButton->setIcon(e->getIconName());
         e->addChangeListener(this);
     }
@@ -47,7 +46,6 @@ MultiFXChainElemtGUI::~MultiFXChainElemtGUI()
 {
     if (auto* e = element.get())
     {
-        e->stopListeningTo(*nameLabel);
         e->removeChangeListener(this);
     }
     connectionList->removeComponentListener(this);

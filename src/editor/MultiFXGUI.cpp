@@ -52,7 +52,14 @@ void MultiFXGUI::changeListenerCallback(juce::ChangeBroadcaster*)
 
 void MultiFXGUI::resized()
 {
-    const int h = getHeight();
-    for (int i = 0; i < sliders.size(); ++i)
-        sliders.getUnchecked(i)->setBounds(i * h, 0, h, h);
+    // At its own size the row is exactly the squares; stretched by an editor, the squares shrink to fit
+    // the width and the row is centred, so that no control lies outside the view.
+    const int n = sliders.size();
+    if (n == 0)
+        return;
+    const int side = juce::jmin(getHeight(), getWidth() / n);
+    const int x0 = (getWidth() - side * n) / 2;
+    const int y0 = (getHeight() - side) / 2;
+    for (int i = 0; i < n; ++i)
+        sliders.getUnchecked(i)->setBounds(x0 + i * side, y0, side, side);
 }
