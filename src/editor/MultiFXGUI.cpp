@@ -42,9 +42,11 @@ void MultiFXGUI::changeListenerCallback(juce::ChangeBroadcaster*)
         addAndMakeVisible(slider);
     }
 
+    // The row's own size, until a parent has placed it: an editor stretches the view to its own area, and a
+    // rebuild (a preset load, a rename) must not shrink it back into a corner.
     const int h = (int) (PimseyLook::rowSize * 1.2);
     const int w = h * sliders.size();
-    if (getWidth() == w && getHeight() == h)
+    if ((getWidth() == w && getHeight() == h) || getParentComponent() != nullptr)
         resized();
     else
         setSize(w, h);

@@ -3,7 +3,10 @@
 
 #include "AudioItemComp.h"
 #include "IconButton.h"
+#include "MultiFXChainElement.h"
 #include "MultiFXGUI.h"
+#include "MultiFxProduct.h"
+#include "ZOLTFrame.h"
 #include "MuteButton.h"
 #include "NamableObjectLabel.h"
 #include "ParameterSlider.h"
@@ -39,6 +42,15 @@ TEST(ItemRowsInEditor, TheProgramWithoutASkinShowsTheElementsFallbackView)
         if (i > 0)
             EXPECT_EQ(bounds.getX(), fallback->getSlider(i - 1)->getRight());
     }
+    // A rebuild of the row (the element's change message, as after a preset load) keeps the view's place.
+    const auto placed = fallback->getBounds();
+    auto* element = dynamic_cast<MultiFxProduct*>(ui.getFrame().getProduct())->getElement();
+    element->sendChangeMessage();
+    element->dispatchPendingMessages();
+    EXPECT_EQ(fallback->getBounds(), placed);
+    ASSERT_EQ(fallback->getNumSliders(), 5);
+    EXPECT_TRUE(fallback->getLocalBounds().contains(fallback->getSlider(4)->getBounds()));
+
     auto& view = ui.getEditor();
     EXPECT_TRUE(saveTestPicture(view.createComponentSnapshot(view.getLocalBounds()), "editor", "editor-without-skin")
                     .existsAsFile());
