@@ -56,6 +56,14 @@ TEST(ItemRowsInEditor, TheProgramWithoutASkinShowsTheElementsFallbackView)
                     .existsAsFile());
 }
 
+TEST(ItemRowsInEditor, WithTheShippedSkinTheProgramShowsNoFallbackView)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    EditorHarness ui;
+    ASSERT_NE(ui.getEditor().getProductView(), nullptr);
+    EXPECT_EQ(ui.findOfType<MultiFXGUI>(), nullptr);
+}
+
 TEST(ItemRowsInEditor, ARowsEditsAreUndoneWithTheEditorsKeys)
 {
     ASSERT_TRUE(TestDisplay::require());
