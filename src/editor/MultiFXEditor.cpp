@@ -2,8 +2,8 @@
 
 #include "MultiFXChainElement.h"
 #include "MultiFXGUI.h"
-#include "ParameterSlider.h"
 #include "PimseyLook.h"
+#include "ToolbarSlider.h"
 
 MultiFXEditor::MultiFXEditor(MultiFXChainElement* e) : element(e)
 {

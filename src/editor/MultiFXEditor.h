@@ -3,7 +3,7 @@
 #include <JuceHeader.h>
 
 class MultiFXChainElement;
-class ParameterSlider;
+class ToolbarSlider;
 
 // A grid of square controls for every parameter of an element, centred in the view, rebuilt on each change
 // message of the element.
@@ -20,10 +20,10 @@ public:
     static int getCellSize(int width, int height);
 
     int getNumSliders() const { return sliders.size(); }
-    ParameterSlider* getSlider(int index) const { return sliders[index]; }
+    ToolbarSlider* getSlider(int index) const { return sliders[index]; }
 
 private:
-    juce::OwnedArray<ParameterSlider> sliders;
+    juce::OwnedArray<ToolbarSlider> sliders;
     juce::WeakReference<MultiFXChainElement> element;
 
     JUCE_DECLARE_NON_COPYABLE(MultiFXEditor)

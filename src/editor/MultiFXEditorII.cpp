@@ -4,6 +4,7 @@
 #include "MultiFXChainElement.h"
 #include "MultiFXEditor.h"
 #include "PimseyLook.h"
+#include "PresetListGUI.h"
 
 MultiFXEditorII::BackDrop::BackDrop()
 {
@@ -17,7 +18,7 @@ void MultiFXEditorII::BackDrop::paint(juce::Graphics& g)
 
 MultiFXEditorII::MultiFXEditorII(MultiFXChainElement* e, std::unique_ptr<MultiFXEditor> ed)
     : element(e),
-      presetBar(std::make_unique<juce::Component>("PresetListGUI")),
+      presetBar(std::make_unique<PresetListGUI>(e != nullptr ? e->getPresetList() : nullptr)),
       editor(ed != nullptr ? std::move(ed) : std::make_unique<MultiFXEditor>(e)),
       backDrop(std::make_unique<BackDrop>()),
       gearButton(std::make_unique<IconButton>("gear")),

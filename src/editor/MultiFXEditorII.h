@@ -5,6 +5,7 @@
 class IconButton;
 class MultiFXChainElement;
 class MultiFXEditor;
+class PresetListGUI;
 
 // The context editor of an element: a gear button and the element's own preset bar over a grid of its
 // parameters, and the element's property panel over the grid while the gear is on.
@@ -32,12 +33,11 @@ public:
     IconButton& getGearButton() { return *gearButton; }
     BackDrop& getBackDrop() { return *backDrop; }
     juce::PropertyPanel& getPropertyPanel() { return *propertyPanel; }
-    juce::Component& getPresetBar() { return *presetBar; }
+    PresetListGUI& getPresetBar() { return *presetBar; }
 
 private:
     juce::WeakReference<MultiFXChainElement> element;
-    // The element's preset bar has its place here; the bar itself is not built yet.
-    std::unique_ptr<juce::Component> presetBar;
+    std::unique_ptr<PresetListGUI> presetBar;
     std::unique_ptr<MultiFXEditor> editor;
     std::unique_ptr<BackDrop> backDrop;
     std::unique_ptr<IconButton> gearButton;

@@ -1,8 +1,8 @@
 #include "MultiFXGUI.h"
 
 #include "MultiFXChainElement.h"
-#include "ParameterSlider.h"
 #include "PimseyLook.h"
+#include "ToolbarSlider.h"
 
 MultiFXGUI::MultiFXGUI(MultiFXChainElement* e, int) : element(e)
 {
@@ -20,9 +20,9 @@ MultiFXGUI::~MultiFXGUI()
     moreButton.removeListener(this);
 }
 
-std::unique_ptr<ParameterSlider> MultiFXGUI::createSlider(Parameter* parameter)
+std::unique_ptr<ToolbarSlider> MultiFXGUI::createSlider(Parameter* parameter)
 {
-    return std::make_unique<ParameterSlider>(parameter, juce::String(), false);
+    return std::make_unique<ToolbarSlider>(parameter, juce::String(), false);
 }
 
 void MultiFXGUI::changeListenerCallback(juce::ChangeBroadcaster*)

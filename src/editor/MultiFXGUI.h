@@ -4,7 +4,7 @@
 
 class MultiFXChainElement;
 class Parameter;
-class ParameterSlider;
+class ToolbarSlider;
 
 // The fallback editor of an element: one row of square controls for its first parameters, rebuilt on each
 // change message of the element.
@@ -21,15 +21,15 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster*) override;
 
     // The square control of one parameter in the element views: no name of its own, no value readout.
-    static std::unique_ptr<ParameterSlider> createSlider(Parameter* parameter);
+    static std::unique_ptr<ToolbarSlider> createSlider(Parameter* parameter);
 
     int getNumSliders() const { return sliders.size(); }
-    ParameterSlider* getSlider(int index) const { return sliders[index]; }
+    ToolbarSlider* getSlider(int index) const { return sliders[index]; }
 
 private:
     juce::TextButton moreButton { "..." };
     juce::WeakReference<MultiFXChainElement> element;
-    juce::OwnedArray<ParameterSlider> sliders;
+    juce::OwnedArray<ToolbarSlider> sliders;
 
     JUCE_DECLARE_NON_COPYABLE(MultiFXGUI)
 };

@@ -3,7 +3,7 @@
 #include "MultiFXEditor.h"
 #include "MultiFXEditorII.h"
 #include "MultiFXGUI.h"
-#include "ParameterSlider.h"
+#include "ToolbarSlider.h"
 #include "dsp/ElementTestTools.h"
 
 #include <gtest/gtest.h>

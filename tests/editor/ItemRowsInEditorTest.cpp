@@ -9,7 +9,7 @@
 #include "ZOLTFrame.h"
 #include "MuteButton.h"
 #include "NamableObjectLabel.h"
-#include "ParameterSlider.h"
+#include "ToolbarSlider.h"
 #include "ZOLTFrameGUI.h"
 #include "ZOLTHistory.h"
 #include "model/AudioItemTestTools.h"
