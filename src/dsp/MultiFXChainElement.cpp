@@ -2,6 +2,7 @@
 
 #include "MultiFXChainElementFactory.h"
 #include "MultiFXChainElemtGUI.h"
+#include "MultiFXEditor.h"
 #include "MultiFXEditorII.h"
 #include "MultiFXGUI.h"
 #include "ParameterPropertyComp.h"
@@ -515,7 +516,12 @@ std::unique_ptr<juce::Component> MultiFXChainElement::createEditor(std::unique_p
 
 std::unique_ptr<juce::Component> MultiFXChainElement::createContextEditor()
 {
-    return std::make_unique<MultiFXEditorII>(this, createCustomEditor());
+    // An own editor that is a parameter grid takes the grid's place; any other kind has none here.
+    auto custom = createCustomEditor();
+    std::unique_ptr<MultiFXEditor> grid(dynamic_cast<MultiFXEditor*>(custom.get()));
+    if (grid != nullptr)
+        custom.release();
+    return std::make_unique<MultiFXEditorII>(this, std::move(grid));
 }
 
 std::unique_ptr<juce::Component> MultiFXChainElement::createListRowComponent()

@@ -27,8 +27,31 @@ GrovlinTreeItemDragAndDropComponent* GrovlinTreeItemDragAndDropComponent::getCle
 
 void GrovlinTreeItemDragAndDropComponent::clear()
 {
+    heldXml.reset();
+    xmlElements.clear();
     files.clear();
+    // The owned objects are dragged items too: no pointer to them outlives this.
     draggedItems.clear();
+    ownedObjects.clear();
+}
+
+void GrovlinTreeItemDragAndDropComponent::addOwnedObject(std::unique_ptr<TaggedItemBase> object)
+{
+    if (object == nullptr)
+        return;
+    addItem(object.get());
+    ownedObjects.add(object.release());
+}
+
+void GrovlinTreeItemDragAndDropComponent::addXml(std::unique_ptr<juce::XmlElement> element)
+{
+    if (element != nullptr)
+        xmlElements.add(element.release());
+}
+
+void GrovlinTreeItemDragAndDropComponent::setHeldXml(std::unique_ptr<juce::XmlElement> element)
+{
+    heldXml = std::move(element);
 }
 
 void GrovlinTreeItemDragAndDropComponent::addItem(DraggableObject* item)
@@ -50,6 +73,8 @@ juce::StringArray GrovlinTreeItemDragAndDropComponent::getFiles() const
 juce::StringArray GrovlinTreeItemDragAndDropComponent::getAllFiles() const
 {
     auto all = files;
+    for (int i = ownedObjects.size(); --i >= 0;)
+        all.add(ownedObjects.getUnchecked(i)->getTagValue().getFullPathName());
     all.removeDuplicates(false);
     return all;
 }

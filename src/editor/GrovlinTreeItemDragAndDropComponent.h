@@ -2,15 +2,16 @@
 
 #include <JuceHeader.h>
 
+#include "TaggedItemBase.h"
+
 class DraggableObject;
-class TaggedItemBase;
 class TaggedItemHandler;
 class ZOLTHistory;
 
 // The carrier of every internal drag of the editor: one process-wide component that holds what is dragged
-// (tagged items and files), the undo history a drop records into, and paints the drag image. Every drag
-// starts from the cleared instance. The dragged items are not owned: their sources keep them alive while
-// the drag runs.
+// (items, files, objects of its own), the undo history a drop records into, and paints the drag image.
+// Every drag starts from the cleared instance. The dragged items are not owned: their sources keep them
+// alive while the drag runs; objects made for the drag alone are owned and count as dragged items.
 class GrovlinTreeItemDragAndDropComponent : public juce::Component, public juce::DeletedAtShutdown
 {
 public:
@@ -25,8 +26,16 @@ public:
     void clear();
     void addItem(DraggableObject* item);
     void addFile(const juce::String& path);
+    // An object made for this drag alone; it is dragged like an item and deleted when the instance clears.
+    void addOwnedObject(std::unique_ptr<TaggedItemBase> object);
+    // XML that the drag carries for its target, deleted when the instance clears.
+    void addXml(std::unique_ptr<juce::XmlElement> element);
+    void setHeldXml(std::unique_ptr<juce::XmlElement> element);
+    juce::XmlElement* getHeldXml() const { return heldXml.get(); }
+    const juce::Array<DraggableObject*>& getDraggedItems() const { return draggedItems; }
     juce::StringArray getFiles() const;
-    // What a drop outside the program receives: the files, each once.
+    // What a drop outside the program receives: the files, then the files of the owned objects (last to
+    // first), each once.
     juce::StringArray getAllFiles() const;
     void setUndoHistory(ZOLTHistory* history);
     ZOLTHistory* getUndoHistory() const;
@@ -67,9 +76,12 @@ public:
 private:
     juce::CriticalSection lock;
     juce::ModifierKeys dragModifiers;
+    juce::OwnedArray<juce::XmlElement> xmlElements;
+    std::unique_ptr<juce::XmlElement> heldXml;
     juce::WeakReference<juce::Component> targetComponent;
     juce::WeakReference<juce::Component> sourceComponent;
     juce::WeakReference<ZOLTHistory> undoHistory;
     juce::Array<DraggableObject*> draggedItems;
     juce::StringArray files;
+    juce::OwnedArray<TaggedItemBase> ownedObjects;
 };

@@ -1,8 +1,9 @@
 #include "Brevalto.h"
 #include "MultiFXChainElemtGUI.h"
+#include "MultiFXEditor.h"
 #include "MultiFXEditorII.h"
 #include "MultiFXGUI.h"
-#include "ParameterSlider.h"
+#include "ToolbarSlider.h"
 #include "dsp/ElementTestTools.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,8 @@ TEST(MultiFXChainElementViews, HooksOfTheStrip)
     auto* contextEditor = dynamic_cast<MultiFXEditorII*>(context.get());
     ASSERT_NE(contextEditor, nullptr);
     EXPECT_EQ(contextEditor->getElement(), strip.get());
-    EXPECT_EQ(contextEditor->getEditor(), nullptr);
+    ASSERT_NE(contextEditor->getEditor(), nullptr); // a grid of every parameter, for want of an own editor
+    EXPECT_EQ(contextEditor->getEditor()->getNumSliders(), 18);
 
     auto row = strip->createListRowComponent();
     auto* rowView = dynamic_cast<MultiFXChainElemtGUI*>(row.get());

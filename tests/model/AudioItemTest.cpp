@@ -8,35 +8,10 @@
 #include "OwnedList.h"
 #include "SimpleTaggedItem.h"
 #include "ZOLTHistory.h"
+#include "model/AudioItemTestTools.h"
 #include "support/ChangeCounter.h"
 #include "support/TemporaryDataFolders.h"
 #include "support/XmlAttributeNames.h"
-
-namespace
-{
-class TestItem : public AudioItem
-{
-public:
-    explicit TestItem(const juce::String& n = "item") { setName(n); }
-    void prepareToPlay(double, int) override {}
-    void releaseResources() override { ++released; }
-    int released = 0;
-};
-
-class TestItemList : public OwnedList<ListItem>, public AudioItemList
-{
-public:
-    AudioItem* createItem(const juce::XmlElement& element, int index, int flags) override
-    {
-        lastFlags = flags;
-        auto* item = new TestItem();
-        item->readFromXml(element, XmlAble::presetMode, nullptr);
-        item->moveTo(this, index, nullptr);
-        return item;
-    }
-    int lastFlags = -1;
-};
-} // namespace
 
 TEST(AudioItem, ALockedItemSurvivesClearingAndUnlockingMakesItRemovable)
 {
