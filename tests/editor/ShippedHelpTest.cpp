@@ -4,8 +4,10 @@
 #include "DocTool.h"
 #include "HelpTestTools.h"
 #include "MultiFXChainElement.h"
+#include "ParameterAnalyzer.h"
 #include "PimseyLook.h"
 #include "support/TestPictures.h"
+#include "ZOLTFrameGUI.h"
 
 namespace
 {
@@ -158,4 +160,59 @@ TEST_F(ShippedHelp, TheDefaultSkinTitlesItsControlsAsTheHelpDoes)
         SCOPED_TRACE(id);
         EXPECT_EQ(comp->getStringAttribute("title"), tool.getTitle(componentIdOfComp(id)));
     }
+}
+
+TEST_F(ShippedHelp, EveryParameterShowsItsWholeDescriptionInTheHelpRowOfThe640PixelEditor)
+{
+    // As the program shows them: the shipped help loaded and the default skin bound, whose comps' help
+    // replaces the bound parameters' descriptions.
+    juce::ScopedJuceInitialiser_GUI gui;
+    auto* docs = DocTool::getInstance();
+    docs->setProduct(product);
+    product->loadSkin("default");
+    ASSERT_TRUE(product->hasFixedSize()) << "the default skin is loaded";
+
+    // The help bar spans the editor; the row takes the whole bar.
+    const int editorWidth = 640;
+    const int barHeight = ZOLTFrameGUI::helpBarHeight(editorWidth);
+    auto& element = *product->getElement();
+    juce::Array<Parameter*> parameters = element.getParameters();
+    parameters.addArray(juce::Array<Parameter*> { &frame->power, &frame->showHelp, &frame->compensate,
+                                                  &product->getHelpDelayParameter(),
+                                                  &product->getOpenGLParameter(), &element.getDryParameter(),
+                                                  &element.getWetParameter(), &element.getMonoParameter() });
+    juce::OwnedArray<ParameterAnalyzer> rows;
+    for (auto* p : parameters)
+    {
+        SCOPED_TRACE(p->getDocKey());
+        auto* row = rows.add(new ParameterAnalyzer(p));
+        row->setSize(editorWidth, barHeight);
+        EXPECT_TRUE(row->getDescription().isNotEmpty());
+        EXPECT_EQ(row->getDescription().trim(), docs->getText(p->getDocKey()).trim())
+            << "the skin's or the translation's text says what the help entry says";
+        EXPECT_FALSE(row->getTitleLabel().getText().containsChar('/'));
+        EXPECT_EQ(row->getDescriptionLabel().getText(), row->getDescription())
+            << (int) std::ceil(row->getDescriptionLabel().getFont().getStringWidthFloat(row->getDescription()))
+            << " wide, " << row->getDescriptionLabel().getWidth() - 4 << " room";
+    }
+
+    // Three of them as the help bar shows them.
+    juce::Image picture(juce::Image::ARGB, editorWidth, 3 * (barHeight + 4), true);
+    {
+        juce::Graphics g(picture);
+        g.fillAll(PimseyLook::getInstance()->darkColour);
+        int y = 0;
+        for (auto* p : { element.getParameters()[0], element.getParameters()[2], (Parameter*) &frame->compensate })
+            for (auto* row : rows)
+                if (row->getParameter() == p)
+                {
+                    row->setLookAndFeel(PimseyLook::getInstance());
+                    juce::Graphics::ScopedSaveState state(g);
+                    g.setOrigin(0, y);
+                    row->paintEntireComponent(g, true);
+                    row->setLookAndFeel(nullptr);
+                    y += barHeight + 4;
+                }
+    }
+    EXPECT_TRUE(saveTestPicture(picture, "help", "help-rows-640").existsAsFile());
 }

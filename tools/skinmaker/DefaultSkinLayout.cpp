@@ -149,38 +149,31 @@ DefaultSkinLayout::DefaultSkinLayout()
     // Input: the levels of both channels, then the stereo mode.
     const int inputCentre = leftX + leftW / 2;
     controls.push_back(meter("input2", inputCentre - 36, 80, 50, 4, false, "L", "input level L",
-                             "The level of the left input channel, from -50 dB up to full scale (0 dB)."));
+                             "Peak level of the left input channel, -50 to 0 dB."));
     controls.push_back(meter("input1", inputCentre + 22, 80, 50, 4, false, "R", "input level R",
-                             "The level of the right input channel, from -50 dB up to full scale (0 dB)."));
+                             "Peak level of the right input channel, -50 to 0 dB."));
     controls.push_back(toggle("ms", inputCentre, 332, "M/S", "lit: mid / side", "mid-side",
-                              "Lit: the compressor works on the sum (mid) and the difference (side) of the two "
-                              "channels instead of on left and right."));
+                              "On: mid and side are compressed apart instead of left and right."));
 
     // Saturation.
     controls.push_back(toggle("ecoMode", inputCentre, switchRow, "ECO", "lit: saturation off", "eco mode",
-                              "Economy mode. Lit: the saturation stage is skipped, which saves processing power."));
+                              "On: the saturation is skipped, for a cleaner sound and less CPU."));
 
     // Compressor: the two main controls large, the timing and the character below.
     const int mid = midX + midW / 2;
     controls.push_back(knob("threshold", mid - 80, 170, 88, linearMarks(-50, 0, 5, { -50, -40, -30, -20, -10, 0 }),
                             "THRESHOLD", "dB", "threshold",
-                            "The level above which the compressor reduces the gain, from -50 dB to 0 dB. Turn it "
-                            "down until the gain-reduction meter moves."));
+                            "Level where compression starts, -50 to 0 dB. Lower it to compress more."));
     controls.push_back(knob("ratio", mid + 80, 170, 88, ratioMarks(), "RATIO", ":1", "ratio",
-                            "How firmly levels above the threshold are held down: at 2:1 half of the overshoot "
-                            "remains, at the top of the range the compressor limits."));
+                            "How hard levels above the threshold are pressed down, 1:1 up to limiting."));
     const char* rowIds[] = { "attack", "release", "knee", "link" };
     const char* rowCaptions[] = { "ATTACK", "RELEASE", "KNEE", "LINK" };
     const char* rowTitles[] = { "attack", "release", "knee", "stereo link" };
     const char* rowHelp[] = {
-        "How quickly the compressor takes hold of a rising level. Low settings catch the first edge of a note; "
-        "higher ones let it through.",
-        "How quickly the gain comes back once the level falls. Short settings add density and movement, long "
-        "ones level gently.",
-        "How gradually the compression sets in around the threshold: low settings act sharply, high settings "
-        "ease in.",
-        "How much the two channels share one gain. At 100% both move together and the stereo image stays put; "
-        "lower settings let each side work on its own.",
+        "How fast compression grabs, 0 to 100% (33 ms to 0.5 s). Slower lets hits punch.",
+        "How fast compression lets go, 0 to 100% (33 ms to 10 s). Slower is smoother.",
+        "How gently compression sets in at the threshold, 0 to 100% (softest at 100%).",
+        "How far both channels share one gain, 0 to 100%. 100% keeps the image steady.",
     };
     for (int i = 0; i < 4; ++i)
         controls.push_back(knob(rowIds[i], midX + 60 + i * 110, 326, 56, percentMarks(false), rowCaptions[i], "%",
@@ -190,8 +183,7 @@ DefaultSkinLayout::DefaultSkinLayout()
     const int sideTop = split + rowGap;
     controls.push_back(knob("highpass", midX + 80, sideTop + 94, 56, linearMarks(0, 500, 50, { 0, 100, 200, 300, 400, 500 }),
                             "HIGH-PASS", "Hz", "side-chain high-pass",
-                            "Takes the lows out of what the detector hears, from off (0 Hz) up to 500 Hz, so that "
-                            "bass does not drive the compression. The audio itself is not filtered."));
+                            "Stops bass driving the compressor, 0 to 500 Hz. The audio is not filtered."));
     {
         DefaultSkinControl c;
         c.id = "revision";
@@ -200,27 +192,23 @@ DefaultSkinLayout::DefaultSkinLayout()
         c.marks = { { 0.0, "CLASSIC" }, { 1.0 / 3.0, "FLAT" }, { 2.0 / 3.0, "DARK" }, { 1.0, "SOFT" } };
         c.caption = "VOICING";
         c.title = "voicing";
-        c.help = "How the detector hears the signal. classic: less of the highs; flat: the whole range evenly; "
-                 "dark: much more of the highs, so bright passages are held down; soft: more of the upper "
-                 "middle, which tames harshness.";
+        c.help = "Detector tone: classic fewer highs, flat even, dark more highs, soft more mids.";
         controls.push_back(c);
     }
     controls.push_back(toggle("externalSC", midX + midW - 80, switchRow, "EXT", "lit: external key", "external side-chain",
-                              "Lit: the detector listens to the second input pair (an external key signal) "
-                              "instead of the signal being compressed."));
+                              "On: the compressor listens to inputs 3 and 4 instead, for ducking."));
 
     // Output: how much is taken away, then make-up and the blend.
     const int outCentre = rightX + rightW / 2;
     controls.push_back(meter("reduction2", outCentre - 33, 102, 24, 9, true, "L/M", "reduction L",
-                             "Gain reduction of the left channel (of the mid signal in mid/side mode), 0 to 24 dB."));
+                             "Gain reduction of the left channel (mid in mid/side), 0 to 24 dB."));
     controls.push_back(meter("reduction1", outCentre + 19, 102, 24, 9, true, "R/S", "reduction R",
-                             "Gain reduction of the right channel (of the side signal in mid/side mode), 0 to 24 dB."));
+                             "Gain reduction of the right channel (side in mid/side), 0 to 24 dB."));
     controls.push_back(knob("makeup", rightX + rightW / 4, 452, 72, linearMarks(0, 50, 5, { 0, 10, 20, 30, 40, 50 }),
                             "MAKE-UP", "dB", "make-up",
-                            "Gain after the compression, from 0 dB to +50 dB, to bring the level back up."));
+                            "Gain after compression, 0 to +50 dB, to bring the level back up."));
     controls.push_back(knob("mix", rightX + rightW * 3 / 4, 452, 72, percentMarks(true), "MIX", "%", "mix",
-                            "The blend of the compressed and the untouched signal: 100% is fully compressed, lower "
-                            "settings give parallel compression."));
+                            "Blend of compressed and dry sound, 0 to 100%. Lower for parallel compression."));
 }
 
 const DefaultSkinControl* DefaultSkinLayout::findControl(const juce::String& id) const
