@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -90,7 +91,7 @@ bool LiveRig::writeSettings(std::string& error) const
         << "    <DEVICESETUP deviceType=\"JACK\" audioOutputDeviceName=\"system\" audioInputDeviceName=\"system\""
         << " audioDeviceRate=\"48000.0\" audioDeviceBufferSize=\"1024\"/>\n"
         << "  </VALUE>\n"
-        << "  <VALUE name=\"shouldMuteInput\" val=\"0\"/>\n";
+        << "  <VALUE name=\"shouldMuteInput\" val=\"" << (inputMuted ? 1 : 0) << "\"/>\n";
     for (auto& [name, value] : extraSettings)
     {
         if (! value.empty() && value[0] == '<')
@@ -104,23 +105,53 @@ bool LiveRig::writeSettings(std::string& error) const
     return bool(out);
 }
 
+bool LiveRig::prepareDataFolders(std::string& error)
+{
+    if (! dataFolder.empty())
+        return true;
+    // The data the build ships next to the program (skins, help, factory presets), copied so that a test may
+    // add to it without touching the build.
+    std::error_code failed;
+    const auto shipped = fs::path(HALVORK_STANDALONE_PATH).parent_path() / "ZOLT";
+    const auto copy = fs::path(folder.getPath()) / "zoltdata";
+    fs::copy(shipped, copy, fs::copy_options::recursive, failed);
+    if (failed || ! fs::is_directory(copy / "Halvork"))
+    {
+        error = "cannot copy the shipped data from " + shipped.string();
+        return false;
+    }
+    // JUCE asks `which` for zenity and kdialog and shows its own file dialog when neither is found: a PATH that
+    // holds `which` alone makes that so on every machine.
+    const auto bin = fs::path(folder.getPath()) / "bin";
+    fs::create_directories(bin);
+    for (const char* which : { "/usr/bin/which", "/bin/which" })
+        if (fs::exists(which))
+        {
+            fs::create_symlink(which, bin / "which", failed);
+            break;
+        }
+    dataFolder = copy.string();
+    binFolder = bin.string();
+    return true;
+}
+
 bool LiveRig::startProgram(std::string& error)
 {
-    if (! writeSettings(error))
+    if (! prepareDataFolders(error) || ! writeSettings(error))
         return false;
     program = SpawnedProcess::spawn({ HALVORK_STANDALONE_PATH },
                                     { { "HOME", home }, { "DISPLAY", display }, { "JACK_DEFAULT_SERVER", serverName },
-                                      { "ZOLT_DATA_DIR", home + "/zoltdata" } },
+                                      { "ZOLT_DATA_DIR", dataFolder }, { "PATH", binFolder } },
                                     outputDir() + "/standalone.log");
     const std::string port = std::string(programName()) + ":out_2";
     if (program <= 0
         || ! SpawnedProcess::waitFor(60.0, [&] {
                return SpawnedProcess::hasExited(program)
-                      || (jackPortExists(serverName, port) && windowExists(display, programName()));
+                      || (jackPortExists(serverName, port) && windowShown());
            }))
     {
         error = "the program did not come up (JACK port " + std::string(jackPortExists(serverName, port) ? "found" : "missing")
-                + ", window " + (windowExists(display, programName()) ? "found" : "missing") + " on " + display
+                + ", window " + (windowShown() ? "shown" : "not shown") + " on " + display
                 + "; see " + outputDir() + "/standalone.log)";
         return false;
     }
@@ -140,12 +171,7 @@ int LiveRig::closeProgram(double timeoutSeconds)
 
 int LiveRig::quitWithKeys(const std::string& keys, double timeoutSeconds)
 {
-    return endProgram(timeoutSeconds, [this, keys] {
-        // Focus first: no window manager runs on the rig's display. XTest input, as a keyboard gives it.
-        const std::string cmd = "DISPLAY=" + display + " xdotool search --name '^" + programName()
-                                + "$' windowfocus key " + keys + " >/dev/null 2>&1";
-        [[maybe_unused]] const int result = std::system(cmd.c_str());
-    });
+    return endProgram(timeoutSeconds, [this, keys] { pressKeys(keys); });
 }
 
 int LiveRig::endProgram(double timeoutSeconds, const std::function<void()>& ask)
@@ -175,6 +201,99 @@ bool LiveRig::saveScreenshot(const std::string& path) const
         return false;
     const std::string cmd = "import -display " + display + " -window root '" + path + "' >/dev/null 2>&1";
     return std::system(cmd.c_str()) == 0;
+}
+
+bool LiveRig::saveWindowShot(const std::string& name) const
+{
+    WindowGeometry window;
+    if (! findWindow(window))
+        return false;
+    fs::create_directories(outputDir() + "/shots");
+    const std::string cmd = "import -display " + display + " -window " + std::to_string(window.id) + " '" + outputDir()
+                            + "/shots/" + name + ".png' >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+bool LiveRig::isProgramRunning() const
+{
+    return program > 0 && ! SpawnedProcess::hasExited(program);
+}
+
+bool LiveRig::windowShown() const
+{
+    WindowGeometry window;
+    return findWindow(window) && window.shown;
+}
+
+bool LiveRig::findWindow(WindowGeometry& geometry) const
+{
+    return ! display.empty() && findWindowGeometry(display, programName(), geometry);
+}
+
+bool LiveRig::editorOrigin(int& x, int& y) const
+{
+    // JUCE's resizable window: a border of 4, its own title bar of 26 and the input notice of 30 below it.
+    constexpr int border = 4, titleBar = 26, notice = 30;
+    WindowGeometry window;
+    if (! findWindow(window))
+        return false;
+    x = window.x + border;
+    y = window.y + border + titleBar + (inputMuted ? notice : 0);
+    return true;
+}
+
+bool LiveRig::xdotool(const std::string& arguments) const
+{
+    // No --sync: it waits for a pointer motion that never comes when the pointer is already in place, and the
+    // X server hands XTest events on in the order they were given anyway.
+    const std::string cmd = "DISPLAY=" + display + " xdotool " + arguments + " >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+bool LiveRig::moveMouse(int x, int y, bool inWindow) const
+{
+    WindowGeometry window;
+    int ox = 0, oy = 0;
+    if (inWindow ? ! findWindow(window) : ! editorOrigin(ox, oy))
+        return false;
+    if (inWindow)
+    {
+        ox = window.x;
+        oy = window.y;
+    }
+    return xdotool("mousemove " + std::to_string(ox + x) + " " + std::to_string(oy + y));
+}
+
+bool LiveRig::click(int x, int y, bool inWindow) const
+{
+    return moveMouse(x, y, inWindow) && xdotool("click 1");
+}
+
+bool LiveRig::drag(int x, int y, int dx, int dy, const std::string& keys) const
+{
+    if (! moveMouse(x, y))
+        return false;
+    if (! keys.empty() && ! xdotool("keydown " + keys))
+        return false;
+    bool ok = xdotool("mousedown 1");
+    const int steps = std::max(1, (std::max(std::abs(dx), std::abs(dy)) + 3) / 4);
+    for (int i = 1; ok && i <= steps; ++i)
+        ok = moveMouse(x + dx * i / steps, y + dy * i / steps);
+    ok = xdotool("mouseup 1") && ok;
+    if (! keys.empty())
+        ok = xdotool("keyup " + keys) && ok;
+    return ok;
+}
+
+bool LiveRig::pressKeys(const std::string& keys) const
+{
+    WindowGeometry window;
+    if (! findWindow(window))
+        return false;
+    // No window manager: the pointer over the window and the focus on it, as a click would leave them.
+    return xdotool("mousemove " + std::to_string(window.x + window.width / 2) + " "
+                   + std::to_string(window.y + window.height / 2))
+           && xdotool("windowfocus " + std::to_string(window.id) + " key " + keys);
 }
 
 void LiveRig::stop()

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowCloser.h"
 #include "support/UniqueTemporaryFolder.h"
 #include "support/XvfbServer.h"
 
@@ -36,6 +37,29 @@ public:
     void stop();
 
     bool saveScreenshot(const std::string& path) const;
+    // A picture of the program's window alone, as HALVORK_E2E_OUTPUT_DIR/shots/<name>.png.
+    bool saveWindowShot(const std::string& name) const;
+
+    bool isProgramRunning() const;
+
+    // The program's window on the screen, and the top-left of the editor inside it: below the title bar that
+    // JUCE draws itself (the Options button, the title, minimise and close) and the "input muted" notice when
+    // it shows, inside the resizable border.
+    bool findWindow(WindowGeometry& geometry) const;
+    bool windowShown() const;
+    bool editorOrigin(int& x, int& y) const;
+
+    // Synthetic input as a user gives it (XTest through xdotool). Positions are relative to the window's
+    // top-left (inWindow) or to the editor's; no window manager runs, so keys first focus the window.
+    bool moveMouse(int x, int y, bool inWindow = false) const;
+    bool click(int x, int y, bool inWindow = false) const;
+    // Presses at (x, y), moves by (dx, dy) in steps of at most 4 pixels, and releases; `keys` are held
+    // during the drag (xdotool's names, "ctrl").
+    bool drag(int x, int y, int dx, int dy, const std::string& keys = {}) const;
+    bool pressKeys(const std::string& keys) const;
+
+    // Whether the input notice shows: the rig unmutes the input in its settings unless told otherwise.
+    bool inputMuted = false;
 
     const std::string& getServerName() const { return serverName; }
     const std::string& getDisplay() const { return display; }
@@ -46,12 +70,14 @@ public:
 
 private:
     bool writeSettings(std::string& error) const;
+    bool prepareDataFolders(std::string& error);
+    bool xdotool(const std::string& arguments) const;
     // Asks the program to end with `ask`, repeated (a program that has only just mapped its window may not
     // listen yet), and waits for it; answers its exit status (-1: killed after the timeout).
     int endProgram(double timeoutSeconds, const std::function<void()>& ask);
 
     UniqueTemporaryFolder folder { "e2e" };
-    std::string serverName, display, home;
+    std::string serverName, display, home, dataFolder, binFolder;
     pid_t jackd = -1, program = -1;
     XvfbServer xvfb;
 };

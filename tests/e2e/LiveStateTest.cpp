@@ -12,8 +12,7 @@ TEST(LiveState, TheShellKeepsTheProcessorStateAcrossRuns)
 {
     TemporaryDataFolders folders;
     auto original = makeProcessor();
-    ASSERT_NE(original, nullptr);
-    auto* element = original->getMultiFxProduct() != nullptr ? original->getMultiFxProduct()->getElement() : nullptr;
+    auto* element = stripOf(original.get());
     ASSERT_NE(element, nullptr);
     auto params = original->getParameters();
     ASSERT_FALSE(params.isEmpty());
@@ -36,9 +35,7 @@ TEST(LiveState, TheShellKeepsTheProcessorStateAcrossRuns)
 
     LiveRig rig;
     std::string error;
-    ASSERT_TRUE(rig.startServers(error)) << error;
-    rig.extraSettings["filterState"] = state.toBase64Encoding().toStdString();
-    ASSERT_TRUE(rig.startProgram(error)) << error;
+    ASSERT_TRUE(startWithState(rig, state));
 
     JackPlayer player(rig.getServerName());
     ASSERT_TRUE(player.isOpen());
@@ -79,12 +76,7 @@ TEST(LiveState, TheShellKeepsTheProcessorStateAcrossRuns)
     const auto secondSaved = savedState(rig.settingsFile());
     ASSERT_GT(secondSaved.getSize(), 0u);
 
-    auto restored = makeProcessor();
-    restored->setStateInformation(secondSaved.getData(), (int) secondSaved.getSize());
-    const auto values = hostValues(*restored);
-    ASSERT_EQ(values.size(), expectedValues.size());
-    for (size_t i = 0; i < values.size(); ++i)
-        EXPECT_NEAR(values[i], expectedValues[i], 1.0e-6f) << "host parameter " << i;
+    const auto restored = expectRestoredValues(secondSaved, expectedValues);
     EXPECT_TRUE(restored->isBypassed());
     EXPECT_EQ(restored->getId(), original->getId());
     EXPECT_EQ(restored->getMultiFxProduct()->getElement()->getRealtimeOverSampler().getRatioParameter().getValue(), 1.0);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <JuceHeader.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "LiveRig.h"
 #include "MultiFxFrame.h"
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter();
@@ -17,6 +19,13 @@ inline std::unique_ptr<MultiFxFrame> makeProcessor()
     if (dynamic_cast<MultiFxFrame*>(processor.get()) == nullptr)
         return nullptr;
     return std::unique_ptr<MultiFxFrame>(static_cast<MultiFxFrame*>(processor.release()));
+}
+
+// The strip of a processor, or null.
+inline MultiFXChainElement* stripOf(MultiFxFrame* processor)
+{
+    auto* product = processor != nullptr ? processor->getMultiFxProduct() : nullptr;
+    return product != nullptr ? product->getElement() : nullptr;
 }
 
 inline std::vector<float> hostValues(juce::AudioProcessor& processor)
@@ -36,4 +45,28 @@ inline juce::MemoryBlock savedState(const std::string& settingsFile)
             if (value->getStringAttribute("name") == "filterState")
                 state.fromBase64Encoding(value->getStringAttribute("val"));
     return state;
+}
+
+// A processor made from a saved state, whose host parameters must hold `expected`.
+inline std::unique_ptr<MultiFxFrame> expectRestoredValues(const juce::MemoryBlock& state, const std::vector<float>& expected)
+{
+    auto restored = makeProcessor();
+    restored->setStateInformation(state.getData(), (int) state.getSize());
+    const auto values = hostValues(*restored);
+    EXPECT_EQ(values.size(), expected.size());
+    for (size_t i = 0; i < values.size() && i < expected.size(); ++i)
+        EXPECT_NEAR(values[i], expected[i], 1.0e-6f) << "host parameter " << i;
+    return restored;
+}
+
+// Starts the rig's servers and the program with that processor state, as the shell saved it.
+inline ::testing::AssertionResult startWithState(LiveRig& rig, const juce::MemoryBlock& state)
+{
+    std::string error;
+    if (! rig.startServers(error))
+        return ::testing::AssertionFailure() << error;
+    rig.extraSettings["filterState"] = state.toBase64Encoding().toStdString();
+    if (! rig.startProgram(error))
+        return ::testing::AssertionFailure() << error;
+    return ::testing::AssertionSuccess();
 }

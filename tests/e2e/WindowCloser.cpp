@@ -75,3 +75,42 @@ bool requestWindowClose(const std::string& display, const std::string& title)
         XFlush(d);
     });
 }
+
+bool findWindowGeometry(const std::string& display, const std::string& title, WindowGeometry& geometry)
+{
+    return withWindow(display, title, [&geometry](Display* d, Window w) {
+        XWindowAttributes attributes {};
+        Window child {};
+        int x = 0, y = 0;
+        if (XGetWindowAttributes(d, w, &attributes)
+            && XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child))
+            geometry = { (unsigned long) w, x, y, attributes.width, attributes.height,
+                         attributes.map_state == IsViewable };
+    });
+}
+
+std::vector<WindowGeometry> otherShownWindows(const std::string& display, const std::string& title)
+{
+    std::vector<WindowGeometry> found;
+    Display* d = XOpenDisplay(display.c_str());
+    if (d == nullptr)
+        return found;
+    Window root {}, par {};
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &par, &children, &n))
+    {
+        for (unsigned int i = 0; i < n; ++i)
+        {
+            XWindowAttributes attributes {};
+            if (XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable
+                && titleOf(d, children[i]) != title)
+                found.push_back({ (unsigned long) children[i], attributes.x, attributes.y, attributes.width,
+                                  attributes.height, true });
+        }
+        if (children != nullptr)
+            XFree(children);
+    }
+    XCloseDisplay(d);
+    return found;
+}

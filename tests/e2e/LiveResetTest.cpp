@@ -1,0 +1,106 @@
+#include <JuceHeader.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "JackPlayer.h"
+#include "LiveRig.h"
+#include "MultiFxFrame.h"
+#include "ShellState.h"
+#include "support/SpawnedProcess.h"
+#include "support/TemporaryDataFolders.h"
+
+namespace
+{
+constexpr size_t rate = 48000, leadIn = rate / 2, length = rate, total = 2 * rate;
+
+struct Heard
+{
+    int offset = -1;
+    size_t mismatches = 0;
+    double worst = 0.0;
+};
+
+// Plays noise through the program and compares what comes back with what went in, aligned.
+Heard playThrough(JackPlayer& player)
+{
+    const auto left = testSignal(total, leadIn, length, 31337u);
+    const auto right = testSignal(total, leadIn, length, 27182u);
+    Heard heard;
+    if (! player.playAndRecord(left, right, 60.0))
+        return heard;
+    heard.offset = findOffset(left, player.recorded(0), (int) leadIn, 4096, (int) rate / 4);
+    if (heard.offset < 0)
+        return heard;
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        const auto& played = ch == 0 ? left : right;
+        const auto& rec = player.recorded(ch);
+        for (size_t n = leadIn; n + (size_t) heard.offset < rec.size() && n < leadIn + length; ++n)
+        {
+            const double d = (double) rec[n + (size_t) heard.offset] - (double) played[n];
+            heard.mismatches += d != 0.0;
+            heard.worst = std::max(heard.worst, std::abs(d));
+        }
+    }
+    return heard;
+}
+} // namespace
+
+// Options > "Reset to default state" makes a new processor and a new editor in the same window: the program
+// keeps running with the default state, and keys typed into the window afterwards reach the new editor.
+TEST(LiveReset, ResetToTheDefaultStateThenKeysStillRunning)
+{
+    TemporaryDataFolders folders;
+    auto original = makeProcessor();
+    auto* element = stripOf(original.get());
+    ASSERT_NE(element, nullptr);
+    // The dry signal alone: the input comes back bit for bit, which the default state (wet) does not give.
+    element->getDryParameter().setValue(nullptr, {}, true, 1.0);
+    element->getWetParameter().setValue(nullptr, {}, true, 0.0);
+    juce::MemoryBlock state;
+    original->getStateInformation(state);
+    const auto defaults = hostValues(*makeProcessor());
+
+    LiveRig rig;
+    ASSERT_TRUE(startWithState(rig, state));
+    JackPlayer player(rig.getServerName());
+    ASSERT_TRUE(player.isOpen());
+    ASSERT_TRUE(player.connectTo(LiveRig::programName()));
+    const auto before = playThrough(player);
+    ASSERT_GE(before.offset, 0);
+    EXPECT_EQ(before.mismatches, 0u);
+    rig.saveWindowShot("reset-1-before");
+
+    // The Options button in JUCE's title bar opens the shell's menu, a window of its own.
+    ASSERT_TRUE(rig.click(30, 15, true));
+    std::vector<WindowGeometry> menus;
+    ASSERT_TRUE(SpawnedProcess::waitFor(10.0, [&] {
+        menus = otherShownWindows(rig.getDisplay(), LiveRig::programName());
+        return ! menus.empty();
+    })) << "the Options menu did not open";
+    rig.saveScreenshot(std::string(HALVORK_E2E_OUTPUT_DIR) + "/shots/reset-2-menu.png");
+    // The last item, "Reset to default state", chosen with the keyboard: up from the first item or from none
+    // both reach it (a click races the menu's own polling of the mouse), then return.
+    ASSERT_TRUE(rig.pressKeys("Up Return"));
+    ASSERT_TRUE(SpawnedProcess::waitFor(10.0, [&] {
+        return otherShownWindows(rig.getDisplay(), LiveRig::programName()).empty();
+    })) << "the menu stayed open";
+
+    // Keys after the reset: the editor's own commands and a plain key, into the window that was kept.
+    ASSERT_TRUE(rig.pressKeys("ctrl+z ctrl+y a space"));
+    const auto after = playThrough(player);
+    EXPECT_TRUE(rig.isProgramRunning());
+    EXPECT_TRUE(windowExists(rig.getDisplay(), LiveRig::programName()));
+    rig.saveWindowShot("reset-3-after");
+    // The default state mixes the strip's output, which adds its noise floor below 1e-4.
+    ASSERT_GE(after.offset, 0);
+    EXPECT_GT(after.mismatches, 0u) << "the input still came back unchanged: no reset";
+    EXPECT_LT(after.worst, 1.1e-4);
+    ASSERT_TRUE(rig.pressKeys("b"));
+    ASSERT_EQ(rig.closeProgram(30.0), 0);
+
+    const auto saved = savedState(rig.settingsFile());
+    ASSERT_GT(saved.getSize(), 0u);
+    expectRestoredValues(saved, defaults);
+}
