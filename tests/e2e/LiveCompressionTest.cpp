@@ -5,35 +5,13 @@
 #include "DefaultState.h"
 #include "JackPlayer.h"
 #include "LiveRig.h"
+#include "StaticCurve.h"
 
 namespace
 {
 constexpr double thresholdDb = -20.0, ratio = 0.75; // 4:1
 constexpr double noiseGain = 1.0e-4;                // the strip's fixed noise floor, -80 dB
 constexpr int rate = 48000;
-
-// The strip's settled gain for a constant input level x, from its definition: the detector hears
-// y = 0.5 x/T + 0.25 g x/T + 0.25 g x (feed-forward plus the fed-back gain and output), the hard knee (knee 0)
-// starts at 0.99 and bends towards the threshold, and the gain removes the share `ratio` of the level above
-// it in dB. g appears on both sides; g minus the gain it implies grows with g, so halving the interval finds it.
-double settledGain(double x)
-{
-    const double T = std::pow(10.0, thresholdDb / 20.0), ks = 0.99;
-    auto overDb = [&](double lvl) {
-        if (lvl <= ks)
-            return 0.0;
-        const double t = (lvl - ks) / (1.0 - ks);
-        return 20.0 * std::log10(lvl / (ks + (1.0 - ks) * t / (1.0 + t)));
-    };
-    double lo = 0.0, hi = 1.0;
-    for (int i = 0; i < 100; ++i)
-    {
-        const double g = 0.5 * (lo + hi);
-        const double lvl = x * (0.5 / T + 0.25 * g / T + 0.25 * g);
-        (g > std::pow(10.0, -ratio * overDb(lvl) / 20.0) ? hi : lo) = g;
-    }
-    return 0.5 * (lo + hi);
-}
 
 } // namespace
 
@@ -104,7 +82,7 @@ TEST(LiveAudio, CompressesByTheStaticCurveAndPassesQuietSignals)
     }
 
     // The loud part, once settled (its last 1.5 s), away from the sign changes: |out| = g |in|.
-    const double expected = settledGain(loud);
+    const double expected = settledGain(loud, thresholdDb, ratio);
     const double expectedDb = 20.0 * std::log10(expected);
     RecordProperty("expectedReductionDb", std::to_string(expectedDb));
     ASSERT_LT(expectedDb, -6.0);

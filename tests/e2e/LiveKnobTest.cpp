@@ -1,0 +1,152 @@
+#include <JuceHeader.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "JackPlayer.h"
+#include "LiveRig.h"
+#include "MultiFxFrame.h"
+#include "Parameter.h"
+#include "ShellState.h"
+#include "StaticCurve.h"
+#include "support/SpawnedProcess.h"
+#include "support/TemporaryDataFolders.h"
+
+namespace
+{
+constexpr size_t rate = 48000;
+constexpr float loud = 0.5f;
+
+Parameter* parameterNamed(MultiFXChainElement& strip, const juce::String& name)
+{
+    for (auto* p : strip.getParameters())
+        if (p->getName() == name)
+            return p;
+    return nullptr;
+}
+
+// A loud 100 Hz square wave for 3 s; its gain in dB over whole periods of the settled second from 1.5 s on
+// (the program's latency is far below that, so no alignment is needed).
+double heardGainDb(JackPlayer& player)
+{
+    std::vector<float> wave(3 * rate);
+    for (size_t n = 0; n < wave.size(); ++n)
+        wave[n] = (n / 240) % 2 == 0 ? loud : -loud;
+    if (! player.playAndRecord(wave, wave, 60.0))
+        return 1000.0;
+    double sum = 0.0;
+    const auto& rec = player.recorded(0);
+    for (size_t n = 3 * rate / 2; n < 5 * rate / 2; ++n)
+        sum += (double) rec[n] * rec[n];
+    return 10.0 * std::log10(sum / (double) rate) - 20.0 * std::log10(loud);
+}
+
+// The centre of a comp of the shipped default skin, in the editor's coordinates: the panel is scaled to the
+// editor's width and sits below the toolbar, the help bar below it.
+bool knobCentre(const juce::String& id, int editorWidth, int editorHeight, int& x, int& y)
+{
+    const auto file = juce::File(HALVORK_STANDALONE_PATH).getSiblingFile("ZOLT/Halvork/skins/default/skin.zoltskin");
+    const auto skin = juce::parseXML(file);
+    if (skin == nullptr)
+        return false;
+    const auto bounds = juce::StringArray::fromTokens(skin->getStringAttribute("bounds"), " ", {});
+    const double scale = (double) editorWidth / bounds[2].getDoubleValue();
+    const double panelHeight = bounds[3].getDoubleValue() * scale;
+    const double toolbar = (editorHeight - panelHeight) / 2.0;
+    for (auto* comp : skin->getChildByName("comps")->getChildIterator())
+        if (comp->getStringAttribute("id") == id)
+        {
+            const auto area = juce::StringArray::fromTokens(comp->getStringAttribute("graphicarea"), " ", {});
+            x = juce::roundToInt((area[0].getDoubleValue() + area[2].getDoubleValue() / 2) * scale);
+            y = juce::roundToInt(toolbar + (area[1].getDoubleValue() + area[3].getDoubleValue() / 2) * scale);
+            return true;
+        }
+    return false;
+}
+} // namespace
+
+// The threshold knob dragged down and the ratio knob up by the pixel counts their drag rule gives for -20 dB
+// and 4:1: the loud tone comes out where the static curve puts it at the values reached. Ctrl+Z takes the
+// ratio back (no compression is heard), Ctrl+Y brings it again.
+TEST(LiveKnob, DraggedKnobsAreHeardAndUndoAndRedoFromTheKeyboard)
+{
+    TemporaryDataFolders folders;
+    auto original = makeProcessor();
+    auto* strip = stripOf(original.get());
+    ASSERT_NE(strip, nullptr);
+    const std::pair<const char*, double> setup[] = { { "threshold", 0.0 }, { "ratio", 0.0 },   { "attack", 0.0 },
+                                                     { "release", 0.0 },   { "knee", 0.0 },    { "link", 1.0 },
+                                                     { "makeup", 0.0 },    { "mix", 1.0 },     { "ecoMode", 1.0 },
+                                                     { "revision", 1.0 },  { "highpass", 0.0 }, { "ms", 0.0 } };
+    for (auto& [name, value] : setup)
+    {
+        auto* p = parameterNamed(*strip, name);
+        ASSERT_NE(p, nullptr) << name;
+        p->setValue(nullptr, {}, true, value);
+    }
+    juce::MemoryBlock state;
+    original->getStateInformation(state);
+
+    // The drag rule: the normalised value moves by one step per pixel, upwards.
+    struct Turn
+    {
+        const char* id;
+        double target, reached = 0.0;
+        int dy = 0;
+    } turns[] = { { "threshold", -20.0 }, { "ratio", 0.75 } };
+    for (auto& turn : turns)
+    {
+        auto* p = parameterNamed(*strip, turn.id);
+        const double lo = p->getMinimum(), hi = p->getMaximum(), step = p->getStepSize({}, false);
+        const double from = (p->getValue() - lo) / (hi - lo), to = (turn.target - lo) / (hi - lo);
+        turn.dy = (int) std::lround((from - to) / step);
+        turn.reached = lo + (hi - lo) * (from - turn.dy * step);
+    }
+    const double reachedThreshold = turns[0].reached, reachedRatio = turns[1].reached;
+    RecordProperty("threshold", std::to_string(reachedThreshold));
+    RecordProperty("ratio", std::to_string(reachedRatio));
+
+    LiveRig rig;
+    ASSERT_TRUE(startWithState(rig, state));
+    JackPlayer player(rig.getServerName());
+    ASSERT_TRUE(player.isOpen());
+    ASSERT_TRUE(player.connectTo(LiveRig::programName()));
+    EXPECT_NEAR(heardGainDb(player), 0.0, 0.1) << "at ratio 1:1 the tone passes";
+
+    WindowGeometry window;
+    ASSERT_TRUE(rig.findWindow(window));
+    const int editorWidth = window.width - 8, editorHeight = window.height - 8 - 26;
+    for (auto& turn : turns)
+    {
+        int x = 0, y = 0;
+        ASSERT_TRUE(knobCentre(turn.id, editorWidth, editorHeight, x, y)) << turn.id;
+        ASSERT_TRUE(rig.drag(x, y, 0, turn.dy)) << turn.id;
+    }
+    const double expectedDb = 20.0 * std::log10(settledGain(loud, reachedThreshold, reachedRatio));
+    ASSERT_LT(expectedDb, -6.0);
+    // The drags' events reach the program before the tone does; a second take would show a late change.
+    const double draggedDb = heardGainDb(player);
+    rig.saveWindowShot("knob-1-dragged");
+    EXPECT_NEAR(draggedDb, expectedDb, 0.5);
+    RecordProperty("expectedDb", std::to_string(expectedDb));
+    RecordProperty("heardDb", std::to_string(draggedDb));
+
+    ASSERT_TRUE(rig.pressKeys("ctrl+z"));
+    const double undoneDb = heardGainDb(player);
+    rig.saveWindowShot("knob-2-undone");
+    EXPECT_NEAR(undoneDb, 0.0, 0.1) << "Ctrl+Z left the ratio";
+
+    ASSERT_TRUE(rig.pressKeys("ctrl+y"));
+    const double redoneDb = heardGainDb(player);
+    rig.saveWindowShot("knob-3-redone");
+    EXPECT_NEAR(redoneDb, expectedDb, 0.5) << "Ctrl+Y did not bring the ratio back";
+
+    ASSERT_EQ(rig.closeProgram(30.0), 0);
+    const auto saved = savedState(rig.settingsFile());
+    auto restored = makeProcessor();
+    restored->setStateInformation(saved.getData(), (int) saved.getSize());
+    auto* restoredStrip = stripOf(restored.get());
+    ASSERT_NE(restoredStrip, nullptr);
+    EXPECT_NEAR(parameterNamed(*restoredStrip, "threshold")->getValue(), reachedThreshold, 1.0e-6);
+    EXPECT_NEAR(parameterNamed(*restoredStrip, "ratio")->getValue(), reachedRatio, 1.0e-6);
+}
