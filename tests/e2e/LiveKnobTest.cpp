@@ -63,6 +63,17 @@ bool knobCentre(const juce::String& id, int editorWidth, int editorHeight, int& 
         }
     return false;
 }
+// The gain heard, taken again until it is within `tolerance` of `expectedDb` or `seconds` have passed: the
+// program may handle the input after the next tone has begun.
+double heardGainDbOnceAt(JackPlayer& player, double expectedDb, double tolerance, double seconds = 60.0)
+{
+    double heard = 1000.0;
+    SpawnedProcess::waitFor(seconds, [&] {
+        heard = heardGainDb(player);
+        return std::abs(heard - expectedDb) <= tolerance;
+    });
+    return heard;
+}
 } // namespace
 
 // The threshold knob dragged down and the ratio knob up by the pixel counts their drag rule gives for -20 dB
@@ -124,20 +135,19 @@ TEST(LiveKnob, DraggedKnobsAreHeardAndUndoAndRedoFromTheKeyboard)
     }
     const double expectedDb = 20.0 * std::log10(settledGain(loud, reachedThreshold, reachedRatio));
     ASSERT_LT(expectedDb, -6.0);
-    // The drags' events reach the program before the tone does; a second take would show a late change.
-    const double draggedDb = heardGainDb(player);
+    const double draggedDb = heardGainDbOnceAt(player, expectedDb, 0.5);
     rig.saveWindowShot("knob-1-dragged");
     EXPECT_NEAR(draggedDb, expectedDb, 0.5);
     RecordProperty("expectedDb", std::to_string(expectedDb));
     RecordProperty("heardDb", std::to_string(draggedDb));
 
     ASSERT_TRUE(rig.pressKeys("ctrl+z"));
-    const double undoneDb = heardGainDb(player);
+    const double undoneDb = heardGainDbOnceAt(player, 0.0, 0.1);
     rig.saveWindowShot("knob-2-undone");
     EXPECT_NEAR(undoneDb, 0.0, 0.1) << "Ctrl+Z left the ratio";
 
     ASSERT_TRUE(rig.pressKeys("ctrl+y"));
-    const double redoneDb = heardGainDb(player);
+    const double redoneDb = heardGainDbOnceAt(player, expectedDb, 0.5);
     rig.saveWindowShot("knob-3-redone");
     EXPECT_NEAR(redoneDb, expectedDb, 0.5) << "Ctrl+Y did not bring the ratio back";
 

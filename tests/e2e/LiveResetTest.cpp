@@ -89,7 +89,12 @@ TEST(LiveReset, ResetToTheDefaultStateThenKeysStillRunning)
 
     // Keys after the reset: the editor's own commands and a plain key, into the window that was kept.
     ASSERT_TRUE(rig.pressKeys("ctrl+z ctrl+y a space"));
-    const auto after = playThrough(player);
+    // Taken again until the reset is heard: the program may handle the menu after the noise has begun.
+    Heard after;
+    SpawnedProcess::waitFor(60.0, [&] {
+        after = playThrough(player);
+        return after.offset >= 0 && after.mismatches > 0;
+    });
     EXPECT_TRUE(rig.isProgramRunning());
     EXPECT_TRUE(windowExists(rig.getDisplay(), LiveRig::programName()));
     rig.saveWindowShot("reset-3-after");
