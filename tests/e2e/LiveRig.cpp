@@ -8,6 +8,7 @@
 #include <chrono>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -294,6 +295,33 @@ bool LiveRig::pressKeys(const std::string& keys) const
     return xdotool("mousemove " + std::to_string(window.x + window.width / 2) + " "
                    + std::to_string(window.y + window.height / 2))
            && xdotool("windowfocus " + std::to_string(window.id) + " key " + keys);
+}
+
+std::string LiveRig::pixelAt(int x, int y) const
+{
+    const auto text = pixels(x, y, 1, 1);
+    const auto hash = text.find(" #");
+    return hash == std::string::npos ? std::string() : text.substr(hash + 1, 7);
+}
+
+std::string LiveRig::pixels(int x, int y, int width, int height) const
+{
+    WindowGeometry window;
+    int ox = 0, oy = 0;
+    if (! findWindow(window) || ! editorOrigin(ox, oy))
+        return {};
+    const std::string cmd = "import -display " + display + " -window " + std::to_string(window.id) + " -crop "
+                            + std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(ox - window.x + x)
+                            + "+" + std::to_string(oy - window.y + y) + " -depth 8 txt:- 2>/dev/null";
+    std::string text;
+    if (FILE* pipe = popen(cmd.c_str(), "r"))
+    {
+        char buffer[256];
+        while (fgets(buffer, sizeof(buffer), pipe) != nullptr)
+            text += buffer;
+        pclose(pipe);
+    }
+    return text;
 }
 
 void LiveRig::stop()

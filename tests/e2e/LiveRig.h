@@ -57,6 +57,10 @@ public:
     // during the drag (xdotool's names, "ctrl").
     bool drag(int x, int y, int dx, int dy, const std::string& keys = {}) const;
     bool pressKeys(const std::string& keys) const;
+    // The colour of one pixel of the editor as the screen shows it ("#RRGGBB"), empty when it cannot be read;
+    // and the colours of an area of it as one text, to compare with another take.
+    std::string pixelAt(int x, int y) const;
+    std::string pixels(int x, int y, int width, int height) const;
 
     // Whether the input notice shows: the rig unmutes the input in its settings unless told otherwise.
     bool inputMuted = false;
