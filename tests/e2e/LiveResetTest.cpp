@@ -4,51 +4,18 @@
 #include <cmath>
 
 #include "JackPlayer.h"
+#include "LiveSound.h"
 #include "LiveRig.h"
 #include "MultiFxFrame.h"
 #include "ShellState.h"
 #include "support/SpawnedProcess.h"
 #include "support/TemporaryDataFolders.h"
 
-namespace
-{
-constexpr size_t rate = 48000, leadIn = rate / 2, length = rate, total = 2 * rate;
-
-struct Heard
-{
-    int offset = -1;
-    size_t mismatches = 0;
-    double worst = 0.0;
-};
-
-// Plays noise through the program and compares what comes back with what went in, aligned.
-Heard playThrough(JackPlayer& player)
-{
-    const auto left = testSignal(total, leadIn, length, 31337u);
-    const auto right = testSignal(total, leadIn, length, 27182u);
-    Heard heard;
-    if (! player.playAndRecord(left, right, 60.0))
-        return heard;
-    heard.offset = findOffset(left, player.recorded(0), (int) leadIn, 4096, (int) rate / 4);
-    if (heard.offset < 0)
-        return heard;
-    for (int ch = 0; ch < 2; ++ch)
-    {
-        const auto& played = ch == 0 ? left : right;
-        const auto& rec = player.recorded(ch);
-        for (size_t n = leadIn; n + (size_t) heard.offset < rec.size() && n < leadIn + length; ++n)
-        {
-            const double d = (double) rec[n + (size_t) heard.offset] - (double) played[n];
-            heard.mismatches += d != 0.0;
-            heard.worst = std::max(heard.worst, std::abs(d));
-        }
-    }
-    return heard;
-}
-} // namespace
 
 // Options > "Reset to default state" makes a new processor and a new editor in the same window: the program
 // keeps running with the default state, and keys typed into the window afterwards reach the new editor.
+using namespace livesound;
+
 TEST(LiveReset, ResetToTheDefaultStateThenKeysStillRunning)
 {
     TemporaryDataFolders folders;

@@ -26,11 +26,7 @@ TEST(LiveState, TheShellKeepsTheProcessorStateAcrossRuns)
     const auto expectedValues = hostValues(*original);
 
     // The latency the program reports with that state, from the same code in process.
-    auto reference = makeProcessor();
-    reference->setStateInformation(state.getData(), (int) state.getSize());
-    reference->setRateAndBufferSizeDetails(48000.0, 1024);
-    reference->prepareToPlay(48000.0, 1024);
-    const int latency = reference->getLatencySamples();
+    const int latency = reportedLatency(state);
     ASSERT_GT(latency, 0);
 
     LiveRig rig;

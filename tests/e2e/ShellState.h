@@ -70,3 +70,13 @@ inline ::testing::AssertionResult startWithState(LiveRig& rig, const juce::Memor
         return ::testing::AssertionFailure() << error;
     return ::testing::AssertionSuccess();
 }
+
+// The latency the program reports with that state at the rig's rate and period, from the same code in process.
+inline int reportedLatency(const juce::MemoryBlock& state)
+{
+    auto reference = makeProcessor();
+    reference->setStateInformation(state.getData(), (int) state.getSize());
+    reference->setRateAndBufferSizeDetails(48000.0, 1024);
+    reference->prepareToPlay(48000.0, 1024);
+    return reference->getLatencySamples();
+}
