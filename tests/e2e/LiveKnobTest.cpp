@@ -166,9 +166,9 @@ namespace
 // Cells of the toolbar in one row over an editor of width w, in the editor's coordinates (28 pixels a cell).
 struct ToolbarCells
 {
-    explicit ToolbarCells(int w) : next(w - 214), undo(w - 129), redo(w - 105), about(w - 18) {}
+    explicit ToolbarCells(int w) : next(w - 214), snapshot(w - 157), undo(w - 129), redo(w - 105), about(w - 18) {}
     static constexpr int y = 14, power = 13, settings = 38;
-    int next, undo, redo, about;
+    int next, snapshot, undo, redo, about;
 };
 
 // Polls until the editor's pixel at (x, y) is (or is not) `colour`.
@@ -250,10 +250,23 @@ TEST(LiveKnob, TheToolbarsButtonsUndoRedoPanelsAndPresets)
     const auto first = stepTo(cells.next, none);
     rig.saveWindowShot("toolbar-4-next");
     const auto second = stepTo(cells.next, first);
-    EXPECT_NE(second, none);
+    EXPECT_TRUE(second != none);
     EXPECT_TRUE(rig.click(216, cells.y)); // previous, left of the name
     EXPECT_TRUE(SpawnedProcess::waitFor(20.0, [&] { return name() == first; })) << "previous did not go back";
     rig.saveWindowShot("toolbar-5-previous");
+
+    // A snapshot of the preset's sound: its button appears left of the camera; the ratio turned away from it
+    // is heard, and a click on the snapshot brings the sound back.
+    const double presetDb = heardGainDb(player);
+    ASSERT_TRUE(rig.click(cells.snapshot, cells.y));
+    ASSERT_TRUE(rig.drag(x, y, 0, 200));
+    // Less ratio: louder.
+    double awayDb = presetDb;
+    SpawnedProcess::waitFor(60.0, [&] { return (awayDb = heardGainDb(player)) > presetDb + 0.5; });
+    EXPECT_GT(awayDb, presetDb + 0.5) << "the ratio's drag was not heard";
+    rig.saveWindowShot("toolbar-6-snapshot");
+    ASSERT_TRUE(rig.click(cells.snapshot - 25, cells.y));
+    EXPECT_NEAR(heardGainDbOnceAt(player, presetDb, 0.1), presetDb, 0.1) << "the snapshot did not bring the sound back";
     ASSERT_EQ(rig.closeProgram(30.0), 0);
     const auto saved = savedState(rig.settingsFile());
     const auto xml = juce::AudioProcessor::getXmlFromBinary(saved.getData(), (int) saved.getSize());
@@ -274,6 +287,6 @@ TEST(LiveKnob, TheToolbarsButtonsUndoRedoPanelsAndPresets)
     std::string restartedName;
     EXPECT_TRUE(SpawnedProcess::waitFor(20.0, [&] { return (restartedName = name()) != none && ! restartedName.empty(); }));
     RecordProperty("presetNameBackAfterRestart", restartedName == first ? 1 : 0);
-    rig.saveWindowShot("toolbar-6-restarted");
+    rig.saveWindowShot("toolbar-7-restarted");
     ASSERT_EQ(rig.closeProgram(30.0), 0);
 }
