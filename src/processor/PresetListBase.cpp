@@ -497,7 +497,9 @@ void PresetListBase::writeToXml(juce::XmlElement& element, int)
     {
         if (auto preset = presetSource->createPreset(this, XmlAble::presetMode))
         {
-            preset->setAttribute("presetName", getCurrentPresetName());
+            // The preset's own name, so a restored session shows the same name (every preset carries the
+            // element's name as its name).
+            preset->setAttribute("presetName", getShownPresetName());
             element.addChildElement(new juce::XmlElement(*preset));
         }
     }

@@ -281,12 +281,17 @@ TEST(LiveKnob, TheToolbarsButtonsUndoRedoPanelsAndPresets)
     rig.extraSettings["filterState"] = saved.toBase64Encoding().toStdString();
     std::string error;
     ASSERT_TRUE(rig.startProgram(error)) << error;
-    // The bar names a preset again; that it is not yet the name shown at the quit (the state stores the
-    // preset's "name", the product's, as its "presetName") is a fault of the preset list's state, so it is
-    // recorded here, not asserted.
+    // The bar names a preset again (its pixels cannot be compared with the first run's: the snapshot taken
+    // there now narrows the name), and the session it keeps names the preset shown at the quit.
     std::string restartedName;
     EXPECT_TRUE(SpawnedProcess::waitFor(20.0, [&] { return (restartedName = name()) != none && ! restartedName.empty(); }));
-    RecordProperty("presetNameBackAfterRestart", restartedName == first ? 1 : 0);
     rig.saveWindowShot("toolbar-7-restarted");
     ASSERT_EQ(rig.closeProgram(30.0), 0);
+    const auto again = savedState(rig.settingsFile());
+    const auto againXml = juce::AudioProcessor::getXmlFromBinary(again.getData(), (int) again.getSize());
+    ASSERT_NE(againXml, nullptr);
+    const auto* againList = againXml->getChildByName("presetlistbase");
+    ASSERT_NE(againList, nullptr);
+    ASSERT_NE(againList->getFirstChildElement(), nullptr);
+    EXPECT_EQ(againList->getFirstChildElement()->getStringAttribute("presetName"), last.getFileNameWithoutExtension());
 }

@@ -549,3 +549,20 @@ TEST_F(FrameState, AStoredStateWithMoreSnapshotsThanTheListTakesIsReadWhole)
     EXPECT_FALSE(restored->canAddSnapshot());
     EXPECT_TRUE(restored->getSnapshotRefusal().contains("1199")) << restored->getSnapshotRefusal();
 }
+
+TEST_F(FrameState, ARestoredSessionShowsThePresetsOwnName)
+{
+    // Every preset carries the element's name as its name; the state keeps the preset's own.
+    const auto shipped = useShippedData();
+    auto frame = makeProcessor();
+    auto* list = frame->getMultiFxProduct()->getPresetList();
+    const auto file = shipped.getChildFile(frame->getName() + "/presets/vocal levelling.xml");
+    ASSERT_TRUE(file.existsAsFile());
+    ASSERT_NE(list->applyPreset(list->createPresetFromFile(file), nullptr, 1), nullptr);
+    EXPECT_EQ(list->getShownPresetName(), "vocal levelling");
+
+    const auto blob = stateOf(*frame);
+    auto second = makeProcessor();
+    second->setStateInformation(blob.getData(), (int) blob.getSize());
+    EXPECT_EQ(second->getMultiFxProduct()->getPresetList()->getShownPresetName(), "vocal levelling");
+}

@@ -649,7 +649,7 @@ TEST_F(PresetListTest, StoredFormRoundTrips)
     EXPECT_EQ(stored->getStringAttribute("lastfile"), file.getFullPathName());
     ASSERT_EQ(stored->getNumChildElements(), 2);
     EXPECT_EQ(stored->getChildElement(0)->getDoubleAttribute("value"), 6.0) << "the current state, not the file";
-    EXPECT_EQ(stored->getChildElement(0)->getStringAttribute("presetName"), "(select Test preset)");
+    EXPECT_EQ(stored->getChildElement(0)->getStringAttribute("presetName"), "p") << "the current preset's own name";
     EXPECT_EQ(stored->getChildElement(1)->getTagName(), "snapshots");
     EXPECT_EQ(stored->getChildElement(1)->getNumChildElements(), 1);
 
