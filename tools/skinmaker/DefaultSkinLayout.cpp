@@ -201,9 +201,9 @@ DefaultSkinLayout::DefaultSkinLayout()
     // Output: how much is taken away, then make-up and the blend.
     const int outCentre = rightX + rightW / 2;
     controls.push_back(meter("reduction2", outCentre - 33, 102, 24, 9, true, "L/M", "reduction L",
-                             "Gain reduction of the left channel (mid in mid/side), 0 to 24 dB."));
+                             "Gain reduction of the left channel (mid in mid/side), 1 to 15 dB."));
     controls.push_back(meter("reduction1", outCentre + 19, 102, 24, 9, true, "R/S", "reduction R",
-                             "Gain reduction of the right channel (side in mid/side), 0 to 24 dB."));
+                             "Gain reduction of the right channel (side in mid/side), 1 to 15 dB."));
     controls.push_back(knob("makeup", rightX + rightW / 4, 452, 72, linearMarks(0, 50, 5, { 0, 10, 20, 30, 40, 50 }),
                             "MAKE-UP", "dB", "make-up",
                             "Gain after compression, 0 to +50 dB, to bring the level back up."));
@@ -255,11 +255,14 @@ void DefaultSkinLayout::addMeterLabels(std::vector<DefaultSkinLabel>& labels, co
     const auto x = bars.getCentreX();
     const bool down = left.fillsDownwards;
     const double lowest = down ? 0.0 : -50.0, highest = down ? 24.0 : 0.0;
-    const auto values = down ? std::vector<double> { 0, 3, 6, 9, 12, 15, 18, 21, 24 }
+    // The reduction meters read 20 log10 of the reduction in dB (0..24 is 1 to about 16 dB), so their scale
+    // prints the reduction itself at the place the meter shows it.
+    const auto values = down ? std::vector<double> { 1, 2, 3, 4, 6, 8, 12, 15 }
                              : std::vector<double> { 0, -5, -10, -15, -20, -30, -40, -50 };
     for (auto v : values)
     {
-        const auto share = (float) ((v - lowest) / (highest - lowest));
+        const auto shown = down ? 20.0 * std::log10(v) : v;
+        const auto share = (float) ((shown - lowest) / (highest - lowest));
         const auto y = down ? bars.getY() + share * bars.getHeight() : bars.getBottom() - share * bars.getHeight();
         labels.push_back(makeLabel(fonts, numberText(v), { x, y }, scaleHeight, false, Role::scale));
     }
