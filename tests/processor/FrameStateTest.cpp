@@ -562,6 +562,8 @@ TEST_F(FrameState, ARestoredSessionShowsThePresetsOwnName)
     EXPECT_EQ(list->getShownPresetName(), "vocal levelling");
 
     const auto blob = stateOf(*frame);
+    // One program at a time, as in the standalone: two skin loaders side by side would share JUCE's image cache.
+    frame.reset();
     auto second = makeProcessor();
     second->setStateInformation(blob.getData(), (int) blob.getSize());
     EXPECT_EQ(second->getMultiFxProduct()->getPresetList()->getShownPresetName(), "vocal levelling");
