@@ -264,14 +264,20 @@ Preset* PresetListBase::saveWithFileChooser()
 {
     if (getPresetSource() == nullptr)
         return nullptr;
-    auto folder = getUserFolder();
-    folder.createDirectory();
-    auto start = currentPreset != nullptr && currentPreset->getFile().existsAsFile() ? currentPreset->getFile()
-                                                                                    : folder;
-    juce::FileChooser chooser("save preset", start, "*.xml", true);
+    getUserFolder().createDirectory();
+    juce::FileChooser chooser("save preset", getSaveStartFile(), "*.xml", true);
     if (! chooser.browseForFileToSave(true))
         return nullptr;
     return saveToFile(chooser.getResult());
+}
+
+juce::File PresetListBase::getSaveStartFile() const
+{
+    const auto folder = getUserFolder();
+    if (currentPreset == nullptr || ! currentPreset->getFile().existsAsFile())
+        return folder;
+    const auto file = currentPreset->getFile();
+    return isInsideFolder(file, folder) ? file : folder.getChildFile(file.getFileName());
 }
 
 Preset* PresetListBase::saveToFile(const juce::File& chosenFile)

@@ -85,6 +85,10 @@ public:
 
     // Asks for a file name in the user folder and saves there; null when cancelled or failed.
     Preset* saveWithFileChooser();
+    // Where the save dialog starts: the current preset's file when it lies in the user folder, else a file of
+    // the same name there (a factory preset is saved as a user preset, never among the shipped ones), else the
+    // user folder itself.
+    juce::File getSaveStartFile() const;
     // Saves the source's preset of the current state under the name with ".xml" appended (unless it ends so
     // already); the saved preset becomes current and the file the last file. Null, and nothing changed, when
     // there is no source, the name is empty, ".", ".." or a folder, the overwrite of another existing file is

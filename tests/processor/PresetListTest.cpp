@@ -264,6 +264,24 @@ TEST_F(PresetListTest, SavingAppendsTheExtensionAndMakesTheFileCurrent)
     EXPECT_EQ(list->getTickIconName(), "semiChecked");
 }
 
+// The save dialog starts where the user may save: at a user preset's own file, and for a factory preset at
+// its name in the user folder, so saving it again never writes among the shipped presets.
+TEST_F(PresetListTest, TheSaveDialogStartsInTheUserFolder)
+{
+    EXPECT_EQ(list->getSaveStartFile(), user()) << "no preset yet";
+    const auto shipped = writePreset(factory(), "shipped.xml", 0.5);
+    juce::Array<juce::File> files;
+    juce::PopupMenu menu;
+    list->createMenu(menu, files, 1);
+    ASSERT_NE(list->loadMenuChoice(files.indexOf(shipped) + 1, files, nullptr), nullptr);
+    EXPECT_EQ(list->getSaveStartFile(), user().getChildFile("shipped.xml"));
+
+    ASSERT_NE(list->saveToFile(user().getChildFile("mine")), nullptr);
+    EXPECT_EQ(list->getSaveStartFile(), user().getChildFile("mine.xml"));
+    ASSERT_TRUE(user().getChildFile("mine.xml").deleteFile());
+    EXPECT_EQ(list->getSaveStartFile(), user()) << "the file has gone";
+}
+
 TEST_F(PresetListTest, SavedNamesEndInTheListedExtension)
 {
     struct Case { const char* chosen; const char* written; };
