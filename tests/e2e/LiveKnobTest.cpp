@@ -8,73 +8,13 @@
 #include "MultiFxFrame.h"
 #include "Parameter.h"
 #include "ShellState.h"
+#include "LiveTone.h"
 #include "StaticCurve.h"
 #include "support/SpawnedProcess.h"
 #include "support/TemporaryDataFolders.h"
 
-namespace
-{
-constexpr size_t rate = 48000;
-constexpr float loud = 0.5f;
+using namespace livetone;
 
-Parameter* parameterNamed(MultiFXChainElement& strip, const juce::String& name)
-{
-    for (auto* p : strip.getParameters())
-        if (p->getName() == name)
-            return p;
-    return nullptr;
-}
-
-// A loud 100 Hz square wave for 3 s; its gain in dB over whole periods of the settled second from 1.5 s on
-// (the program's latency is far below that, so no alignment is needed).
-double heardGainDb(JackPlayer& player)
-{
-    std::vector<float> wave(3 * rate);
-    for (size_t n = 0; n < wave.size(); ++n)
-        wave[n] = (n / 240) % 2 == 0 ? loud : -loud;
-    if (! player.playAndRecord(wave, wave, 60.0))
-        return 1000.0;
-    double sum = 0.0;
-    const auto& rec = player.recorded(0);
-    for (size_t n = 3 * rate / 2; n < 5 * rate / 2; ++n)
-        sum += (double) rec[n] * rec[n];
-    return 10.0 * std::log10(sum / (double) rate) - 20.0 * std::log10(loud);
-}
-
-// The centre of a comp of the shipped default skin, in the editor's coordinates: the panel is scaled to the
-// editor's width and sits below the toolbar, the help bar below it.
-bool knobCentre(const juce::String& id, int editorWidth, int editorHeight, int& x, int& y)
-{
-    const auto file = juce::File(HALVORK_STANDALONE_PATH).getSiblingFile("ZOLT/Halvork/skins/default/skin.zoltskin");
-    const auto skin = juce::parseXML(file);
-    if (skin == nullptr)
-        return false;
-    const auto bounds = juce::StringArray::fromTokens(skin->getStringAttribute("bounds"), " ", {});
-    const double scale = (double) editorWidth / bounds[2].getDoubleValue();
-    const double panelHeight = bounds[3].getDoubleValue() * scale;
-    const double toolbar = (editorHeight - panelHeight) / 2.0;
-    for (auto* comp : skin->getChildByName("comps")->getChildIterator())
-        if (comp->getStringAttribute("id") == id)
-        {
-            const auto area = juce::StringArray::fromTokens(comp->getStringAttribute("graphicarea"), " ", {});
-            x = juce::roundToInt((area[0].getDoubleValue() + area[2].getDoubleValue() / 2) * scale);
-            y = juce::roundToInt(toolbar + (area[1].getDoubleValue() + area[3].getDoubleValue() / 2) * scale);
-            return true;
-        }
-    return false;
-}
-// The gain heard, taken again until it is within `tolerance` of `expectedDb` or `seconds` have passed: the
-// program may handle the input after the next tone has begun.
-double heardGainDbOnceAt(JackPlayer& player, double expectedDb, double tolerance, double seconds = 60.0)
-{
-    double heard = 1000.0;
-    SpawnedProcess::waitFor(seconds, [&] {
-        heard = heardGainDb(player);
-        return std::abs(heard - expectedDb) <= tolerance;
-    });
-    return heard;
-}
-} // namespace
 
 // The threshold knob dragged down and the ratio knob up by the pixel counts their drag rule gives for -20 dB
 // and 4:1: the loud tone comes out where the static curve puts it at the values reached. Ctrl+Z takes the
@@ -82,21 +22,10 @@ double heardGainDbOnceAt(JackPlayer& player, double expectedDb, double tolerance
 TEST(LiveKnob, DraggedKnobsAreHeardAndUndoAndRedoFromTheKeyboard)
 {
     TemporaryDataFolders folders;
-    auto original = makeProcessor();
-    auto* strip = stripOf(original.get());
-    ASSERT_NE(strip, nullptr);
-    const std::pair<const char*, double> setup[] = { { "threshold", 0.0 }, { "ratio", 0.0 },   { "attack", 0.0 },
-                                                     { "release", 0.0 },   { "knee", 0.0 },    { "link", 1.0 },
-                                                     { "makeup", 0.0 },    { "mix", 1.0 },     { "ecoMode", 1.0 },
-                                                     { "revision", 1.0 },  { "highpass", 0.0 }, { "ms", 0.0 } };
-    for (auto& [name, value] : setup)
-    {
-        auto* p = parameterNamed(*strip, name);
-        ASSERT_NE(p, nullptr) << name;
-        p->setValue(nullptr, {}, true, value);
-    }
-    juce::MemoryBlock state;
-    original->getStateInformation(state);
+    const auto plain = plainStrip(0.0);
+    ASSERT_NE(plain.strip, nullptr);
+    auto* strip = plain.strip;
+    const auto& state = plain.state;
 
     // The drag rule: the normalised value moves by one step per pixel, upwards.
     struct Turn
@@ -161,22 +90,6 @@ TEST(LiveKnob, DraggedKnobsAreHeardAndUndoAndRedoFromTheKeyboard)
     EXPECT_NEAR(parameterNamed(*restoredStrip, "ratio")->getValue(), reachedRatio, 1.0e-6);
 }
 
-namespace
-{
-// Cells of the toolbar in one row over an editor of width w, in the editor's coordinates (28 pixels a cell).
-struct ToolbarCells
-{
-    explicit ToolbarCells(int w) : next(w - 214), snapshot(w - 157), undo(w - 129), redo(w - 105), about(w - 18) {}
-    static constexpr int y = 14, power = 13, settings = 38;
-    int next, snapshot, undo, redo, about;
-};
-
-// Polls until the editor's pixel at (x, y) is (or is not) `colour`.
-bool pixelBecomes(const LiveRig& rig, int x, int y, const std::string& colour, bool equal, double seconds = 20.0)
-{
-    return SpawnedProcess::waitFor(seconds, [&] { return (rig.pixelAt(x, y) == colour) == equal; });
-}
-} // namespace
 
 // The toolbar as a user meets it: the undo and redo buttons take a knob's drag back and bring it again, heard;
 // the settings panel and the about screen open and close; the preset bar steps to the next factory preset and
@@ -184,19 +97,11 @@ bool pixelBecomes(const LiveRig& rig, int x, int y, const std::string& colour, b
 TEST(LiveKnob, TheToolbarsButtonsUndoRedoPanelsAndPresets)
 {
     TemporaryDataFolders folders;
-    auto original = makeProcessor();
-    auto* strip = stripOf(original.get());
-    ASSERT_NE(strip, nullptr);
-    const std::pair<const char*, double> setup[] = { { "threshold", -20.0 }, { "ratio", 0.0 },   { "attack", 0.0 },
-                                                     { "release", 0.0 },     { "knee", 0.0 },    { "link", 1.0 },
-                                                     { "makeup", 0.0 },      { "mix", 1.0 },     { "ecoMode", 1.0 },
-                                                     { "revision", 1.0 },    { "highpass", 0.0 }, { "ms", 0.0 } };
-    for (auto& [name, value] : setup)
-        parameterNamed(*strip, name)->setValue(nullptr, {}, true, value);
-    auto* ratio = parameterNamed(*strip, "ratio");
+    const auto plain = plainStrip(-20.0);
+    ASSERT_NE(plain.strip, nullptr);
+    auto* ratio = parameterNamed(*plain.strip, "ratio");
     const int dy = -(int) std::lround(0.75 / ratio->getStepSize({}, false));
-    juce::MemoryBlock state;
-    original->getStateInformation(state);
+    const auto& state = plain.state;
 
     LiveRig rig;
     ASSERT_TRUE(startWithState(rig, state));
@@ -269,12 +174,10 @@ TEST(LiveKnob, TheToolbarsButtonsUndoRedoPanelsAndPresets)
     EXPECT_NEAR(heardGainDbOnceAt(player, presetDb, 0.1), presetDb, 0.1) << "the snapshot did not bring the sound back";
     ASSERT_EQ(rig.closeProgram(30.0), 0);
     const auto saved = savedState(rig.settingsFile());
-    const auto xml = juce::AudioProcessor::getXmlFromBinary(saved.getData(), (int) saved.getSize());
-    ASSERT_NE(xml, nullptr);
     // The session keeps the file of the preset shown, a factory preset, and the next start shows its name.
-    const auto* list = xml->getChildByName("presetlistbase");
-    ASSERT_NE(list, nullptr);
-    const juce::File last(list->getStringAttribute("lastfile"));
+    const auto kept = keptPreset(saved);
+    ASSERT_TRUE(kept.found);
+    const auto& last = kept.lastFile;
     RecordProperty("presetKept", last.getFileName().toStdString());
     EXPECT_TRUE(juce::File(HALVORK_STANDALONE_PATH).getSiblingFile("ZOLT/Halvork/presets").getChildFile(last.getFileName()).existsAsFile())
         << last.getFullPathName();
@@ -288,10 +191,5 @@ TEST(LiveKnob, TheToolbarsButtonsUndoRedoPanelsAndPresets)
     rig.saveWindowShot("toolbar-7-restarted");
     ASSERT_EQ(rig.closeProgram(30.0), 0);
     const auto again = savedState(rig.settingsFile());
-    const auto againXml = juce::AudioProcessor::getXmlFromBinary(again.getData(), (int) again.getSize());
-    ASSERT_NE(againXml, nullptr);
-    const auto* againList = againXml->getChildByName("presetlistbase");
-    ASSERT_NE(againList, nullptr);
-    ASSERT_NE(againList->getFirstChildElement(), nullptr);
-    EXPECT_EQ(againList->getFirstChildElement()->getStringAttribute("presetName"), last.getFileNameWithoutExtension());
+    EXPECT_EQ(keptPreset(again).presetName, last.getFileNameWithoutExtension());
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <algorithm>
 #include <cmath>
@@ -286,15 +287,58 @@ bool LiveRig::drag(int x, int y, int dx, int dy, const std::string& keys) const
     return ok;
 }
 
-bool LiveRig::pressKeys(const std::string& keys) const
+bool LiveRig::pressKeys(const std::string& keys, const WindowGeometry* into) const
+{
+    return toFocusedWindow("key " + keys, into);
+}
+
+bool LiveRig::typeText(const std::string& text, const WindowGeometry* into) const
+{
+    // As key names, one key a character: xdotool's "type" remaps a spare key code for its first character,
+    // and the program loses that character while it reads the new keyboard map.
+    std::string keys;
+    for (const char c : text)
+    {
+        std::string key;
+        if (std::isalnum((unsigned char) c))
+            key = std::string(1, c);
+        else if (c == ' ')
+            key = "space";
+        else if (c == '-')
+            key = "minus";
+        else if (c == '.')
+            key = "period";
+        else
+            return false;
+        keys += (keys.empty() ? "" : " ") + key;
+    }
+    return ! keys.empty() && pressKeys(keys, into);
+}
+
+bool LiveRig::toFocusedWindow(const std::string& action, const WindowGeometry* into) const
 {
     WindowGeometry window;
-    if (! findWindow(window))
+    if (into != nullptr)
+        window = *into;
+    else if (! findWindow(window))
         return false;
-    // No window manager: the pointer over the window and the focus on it, as a click would leave them.
+    // No window manager: the pointer over the window and the focus on it, as a click would leave them. JUCE
+    // hands the keys on to its focused component, or to the modal one (a menu) that blocks it; a dialog of its
+    // own gets them directly (focusing the window it blocks first takes the focus out of the dialog, and the
+    // first key is lost while the dialog takes it back).
     return xdotool("mousemove " + std::to_string(window.x + window.width / 2) + " "
                    + std::to_string(window.y + window.height / 2))
-           && xdotool("windowfocus " + std::to_string(window.id) + " key " + keys);
+           && xdotool("windowfocus " + std::to_string(window.id) + " " + action);
+}
+
+bool LiveRig::findDialog(const std::string& title, WindowGeometry& geometry) const
+{
+    return ! display.empty() && findWindowGeometry(display, title, geometry) && geometry.shown;
+}
+
+bool LiveRig::clickOnScreen(int x, int y) const
+{
+    return xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y)) && xdotool("click 1");
 }
 
 std::string LiveRig::pixelAt(int x, int y) const

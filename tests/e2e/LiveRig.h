@@ -50,13 +50,19 @@ public:
     bool editorOrigin(int& x, int& y) const;
 
     // Synthetic input as a user gives it (XTest through xdotool). Positions are relative to the window's
-    // top-left (inWindow) or to the editor's; no window manager runs, so keys first focus the window.
+    // top-left (inWindow) or to the editor's; no window manager runs, so keys first focus the window (the
+    // program's, or the dialog given).
     bool moveMouse(int x, int y, bool inWindow = false) const;
     bool click(int x, int y, bool inWindow = false) const;
     // Presses at (x, y), moves by (dx, dy) in steps of at most 4 pixels, and releases; `keys` are held
     // during the drag (xdotool's names, "ctrl").
     bool drag(int x, int y, int dx, int dy, const std::string& keys = {}) const;
-    bool pressKeys(const std::string& keys) const;
+    bool pressKeys(const std::string& keys, const WindowGeometry* into = nullptr) const;
+    // Types the text (letters, digits, space, '-' and '.') into whatever has the program's keyboard focus.
+    bool typeText(const std::string& text, const WindowGeometry* into = nullptr) const;
+    // Another top-level window of the program (a dialog) by its title, and a click on the screen.
+    bool findDialog(const std::string& title, WindowGeometry& geometry) const;
+    bool clickOnScreen(int x, int y) const;
     // The colour of one pixel of the editor as the screen shows it ("#RRGGBB"), empty when it cannot be read;
     // and the colours of an area of it as one text, to compare with another take.
     std::string pixelAt(int x, int y) const;
@@ -68,6 +74,8 @@ public:
     const std::string& getServerName() const { return serverName; }
     const std::string& getDisplay() const { return display; }
     const std::string& getHome() const { return home; }
+    // The copy of the shipped data the program reads (skins, help, factory presets), once it was started.
+    const std::string& getDataFolder() const { return dataFolder; }
     std::string settingsFile() const { return home + "/.config/Halvork.settings"; }
 
     static const char* programName() { return "Halvork"; }
@@ -76,6 +84,7 @@ private:
     bool writeSettings(std::string& error) const;
     bool prepareDataFolders(std::string& error);
     bool xdotool(const std::string& arguments) const;
+    bool toFocusedWindow(const std::string& action, const WindowGeometry* into) const;
     // Asks the program to end with `ask`, repeated (a program that has only just mapped its window may not
     // listen yet), and waits for it; answers its exit status (-1: killed after the timeout).
     int endProgram(double timeoutSeconds, const std::function<void()>& ask);

@@ -47,6 +47,29 @@ inline juce::MemoryBlock savedState(const std::string& settingsFile)
     return state;
 }
 
+// What the preset bar keeps in a saved session: the file it last loaded and the name it shows (empty when the
+// state holds no preset list, or the list no preset).
+struct KeptPreset
+{
+    bool found = false;
+    juce::File lastFile;
+    juce::String presetName;
+};
+
+inline KeptPreset keptPreset(const juce::MemoryBlock& state)
+{
+    KeptPreset kept;
+    const auto xml = juce::AudioProcessor::getXmlFromBinary(state.getData(), (int) state.getSize());
+    const auto* list = xml != nullptr ? xml->getChildByName("presetlistbase") : nullptr;
+    if (list == nullptr)
+        return kept;
+    kept.found = true;
+    kept.lastFile = juce::File(list->getStringAttribute("lastfile"));
+    if (const auto* preset = list->getFirstChildElement())
+        kept.presetName = preset->getStringAttribute("presetName");
+    return kept;
+}
+
 // A processor made from a saved state, whose host parameters must hold `expected`.
 inline std::unique_ptr<MultiFxFrame> expectRestoredValues(const juce::MemoryBlock& state, const std::vector<float>& expected)
 {
