@@ -10,6 +10,7 @@
 #include "PimseyLook.h"
 #include "Product.h"
 #include "RichTextComp.h"
+#include "SkinGUI.h"
 #include "ZOLTFrame.h"
 
 namespace
@@ -337,28 +338,36 @@ void ZOLTFrameGUI::resized()
     if (toolbar != nullptr)
         toolbar->setBounds(0, 0, w, t);
 
-    int space = h;
-    if (helpBar != nullptr)
-    {
-        const int helpHeight = helpBarHeight(productView != nullptr ? productView->getWidth() : w);
-        helpBar->setBounds(0, h - helpHeight, w, helpHeight);
-        if (auto* content = helpBar->getChildComponent(0))
-            content->setBounds(0, 0, w, helpHeight);
-        space = h - helpHeight;
-    }
-
+    // The help bar's height follows the width the view is about to get, not the one it had.
+    const int helpHeight = helpBar != nullptr ? helpBarHeight(w) : 0;
     if (productView != nullptr)
     {
         auto* product = getProduct();
-        int viewHeight = space - t;
+        int viewHeight = h - helpHeight - t;
         if (product != nullptr && product->hasFixedSize())
         {
             const auto bounds = product->getFixedBounds();
             if (bounds.getWidth() > 0.0f)
-                viewHeight = (int) ((float) w / bounds.getWidth() * bounds.getHeight());
+            {
+                viewHeight = SkinGUI::panelHeight((double) w * bounds.getHeight() / bounds.getWidth());
+                // The editor is exactly as high as its bars and the panel, as the skin's scale makes it at
+                // the next start: the proportion that the resizer keeps rounds differently.
+                auto* f = frame.get();
+                if (h != t + viewHeight + helpHeight && f != nullptr && ! f->fullscreen)
+                {
+                    setSize(w, t + viewHeight + helpHeight);
+                    return;
+                }
+            }
         }
         const juce::ScopedValueSetter<bool> adopting(adoptingViewSize, true);
         productView->setBounds(0, t, w, viewHeight);
+    }
+    if (helpBar != nullptr)
+    {
+        helpBar->setBounds(0, h - helpHeight, w, helpHeight);
+        if (auto* content = helpBar->getChildComponent(0))
+            content->setBounds(0, 0, w, helpHeight);
     }
 
     if (aboutScreen != nullptr)

@@ -139,7 +139,7 @@ void SkinGUI::adoptSkinSize()
     if (differs && s->getWidth() > 0 && s->getHeight() > 0)
     {
         const auto scale = getShownScale();
-        setSize((int) (scale * s->getWidth()), (int) (scale * s->getHeight()));
+        setSize(panelWidth(scale * s->getWidth()), panelHeight(scale * s->getHeight()));
     }
     s->viewBounds = getLocalBounds();
     repaint();

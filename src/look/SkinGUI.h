@@ -40,6 +40,10 @@ public:
     // shift from background pixels to panel pixels (minus the skin's base position).
     static double scaleOf(const SkinGUI* panel) { return panel != nullptr ? panel->getShownScale() : 1.0; }
     static juce::Point<int> offsetOf(const SkinGUI* panel);
+    // The whole pixels a panel takes for a side of that exact length: its width rounds, its height rounds up,
+    // so a panel laid out at a width keeps the scale of that width and gives the same size back from it.
+    static int panelWidth(double exactWidth) { return juce::roundToInt(exactWidth); }
+    static int panelHeight(double exactHeight) { return (int) std::ceil(exactHeight - 1.0e-3); }
     // The loader's progress; 0 when the skin is gone.
     double getProgress() const;
 

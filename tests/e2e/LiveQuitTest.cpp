@@ -51,15 +51,13 @@ TEST(LiveQuit, CtrlQQuitsAndTheSessionComesBackAtTheNextStart)
     EXPECT_GT(savedHeight, editorHeight);
     RecordProperty("editorSize", std::to_string(savedWidth) + "x" + std::to_string(savedHeight));
 
-    // The next start reads what the quit wrote, and closing it writes the same session again. A skinned
-    // editor comes back a few pixels smaller: its size is made again from the scale that its rounded
-    // bounds gave. That is a fault of the skinned editor's sizing; the bound says how far it may go for now.
-    constexpr int sizeDrift = 4;
+    // The next start reads what the quit wrote, and closing it writes the same session again; a skinned
+    // editor comes back at its size from the skin's scale, to the pixel.
     rig.extraSettings["filterState"] = saved.toBase64Encoding().toStdString();
     ASSERT_TRUE(rig.startProgram(error)) << error;
     ASSERT_TRUE(rig.findWindow(window));
-    EXPECT_NEAR(window.width - 2 * border, savedWidth, sizeDrift);
-    EXPECT_NEAR(window.height - 2 * border - titleBar, savedHeight, sizeDrift);
+    EXPECT_EQ(window.width - 2 * border, savedWidth);
+    EXPECT_EQ(window.height - 2 * border - titleBar, savedHeight);
     rig.saveWindowShot("quit-2-restarted");
     ASSERT_EQ(rig.closeProgram(30.0), 0);
     const auto again = savedState(rig.settingsFile());
@@ -69,7 +67,7 @@ TEST(LiveQuit, CtrlQQuitsAndTheSessionComesBackAtTheNextStart)
     {
         const auto restored = expectRestoredValues(*blob, expectedValues);
         EXPECT_EQ(restored->getId(), original->getId());
-        EXPECT_NEAR(restored->guiWidth, savedWidth, sizeDrift);
-        EXPECT_NEAR(restored->guiHeight, savedHeight, sizeDrift);
+        EXPECT_EQ(restored->guiWidth, savedWidth);
+        EXPECT_EQ(restored->guiHeight, savedHeight);
     }
 }

@@ -102,3 +102,34 @@ TEST(SkinEditor, AnotherSkinChosenWhileTheEditorShowsRebuildsThePanel)
     ui.release(*panel, { 70, 30 });
     EXPECT_GT(ratio->getNormalised(), before);
 }
+
+// A session keeps the editor's size through the skin's scale: the editor made again from the saved state has
+// the size the state records, which is the size it had, for widths whose panel height is not a whole number.
+TEST(SkinEditor, TheSavedSizeComesBackWhole)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    EditorHarness ui(skintest::withPictureSkin(1.0));
+    auto& frame = ui.getFrame();
+    EditorHarness::pump();
+    for (const int width : { 613, 777, 1001, 1283 })
+    {
+        SCOPED_TRACE(width);
+        ui.resizeEditor(width, width);
+        EditorHarness::pump(100);
+        const auto size = ui.getEditor().getBounds();
+        juce::MemoryBlock state;
+        ui.getProcessor().getStateInformation(state);
+        EXPECT_EQ(frame.guiWidth, size.getWidth());
+        EXPECT_EQ(frame.guiHeight, size.getHeight());
+
+        for (int restart = 0; restart < 3; ++restart)
+        {
+            ui.deleteEditor();
+            ui.getProcessor().setStateInformation(state.getData(), (int) state.getSize());
+            ui.makeEditor();
+            EditorHarness::pump(100);
+            EXPECT_EQ(ui.getEditor().getBounds().toString(), size.toString()) << "restart " << restart;
+            ui.getProcessor().getStateInformation(state);
+        }
+    }
+}
