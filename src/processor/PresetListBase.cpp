@@ -409,9 +409,10 @@ bool PresetListBase::isUnchanged()
 bool PresetListBase::holdTheSameState(const Preset& a, const Preset& b)
 {
     Preset first(a), second(b);
-    // What saving, loading and snapshots add does not make the state differ; nor does the skin file, a path
-    // of this machine that shipped presets leave out and a preset load never applies.
-    for (auto* attribute : { "version", "presetName", "time", "skin" })
+    // What saving, loading and snapshots add does not make the state differ; nor does what a preset load
+    // never applies: the skin file (a path of this machine that shipped presets leave out), the editor's
+    // scale and the pop-up switch.
+    for (auto* attribute : { "version", "presetName", "time", "skin", "uiscale", "showPopups" })
     {
         first.removeAttribute(attribute);
         second.removeAttribute(attribute);

@@ -143,7 +143,8 @@ protected:
 
 private:
     bool belongsToList(const Preset& preset) const;
-    // Equivalent once the attributes that saving, loading and snapshots add are left out.
+    // Equivalent once the attributes that saving, loading and snapshots add, and those a load never applies,
+    // are left out.
     static bool holdTheSameState(const Preset& a, const Preset& b);
     // The preset of a file, or null when the file is not (or no longer) a preset of this list.
     std::unique_ptr<Preset> readListedPreset(const juce::File& file);

@@ -473,6 +473,24 @@ TEST_F(FrameState, ShippedFactoryPresetsAreListedSteppedAndReadAsUnchanged)
     EXPECT_EQ(list->getCurrentPreset()->getStringAttribute("presetName"), files[0].getFileNameWithoutExtension());
 }
 
+// The editor's scale and the pop-up switch are the window's, not the sound's: a preset load never applies
+// them, so changing them leaves the preset unchanged (its name not dimmed).
+TEST_F(FrameState, ResizingTheEditorOrSwitchingPopupsLeavesThePresetUnchanged)
+{
+    const auto shipped = useShippedData();
+    auto frame = makeProcessor();
+    auto* list = frame->getMultiFxProduct()->getPresetList();
+    const auto files = list->getAllPresetFiles();
+    ASSERT_FALSE(files.isEmpty());
+    ASSERT_NE(list->applyPreset(list->createPresetFromFile(files[0]), nullptr, 1), nullptr);
+    ASSERT_TRUE(list->isUnchanged());
+    auto& skin = frame->getMultiFxProduct()->getSkin();
+    skin.setScale(1.37, true);
+    skin.setShowPopups(! skin.isShowingPopups());
+    list->changeListenerCallback(nullptr);
+    EXPECT_TRUE(list->isUnchanged());
+}
+
 TEST_F(FrameState, TheMostSnapshotsOfTheLargestPresetMakeAStateThatReadsBackWhole)
 {
     useShippedData();
