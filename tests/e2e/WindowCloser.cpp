@@ -9,6 +9,19 @@
 
 namespace
 {
+// The program's windows come and go between our requests (a menu closes, a dialog ends, the program quits): an
+// error about a window that has gone is an answer, not a fault, and Xlib's default handler would end the test
+// process. Requests that wait for a reply then fail, and the callers treat the window as not there.
+struct IgnoredXErrors
+{
+    IgnoredXErrors() : previous(XSetErrorHandler(&ignore)) {}
+    ~IgnoredXErrors() { XSetErrorHandler(previous); }
+    IgnoredXErrors(const IgnoredXErrors&) = delete;
+    IgnoredXErrors& operator=(const IgnoredXErrors&) = delete;
+    static int ignore(Display*, XErrorEvent*) { return 0; }
+    XErrorHandler previous;
+};
+
 std::string titleOf(Display* d, Window w)
 {
     // JUCE stores WM_NAME as UTF8_STRING, which XFetchName does not read.
@@ -42,16 +55,17 @@ Window findWindow(Display* d, Window parent, const std::string& title, int depth
     return found;
 }
 
-bool withWindow(const std::string& display, const std::string& title, const std::function<void(Display*, Window)>& fn)
+bool withWindow(const std::string& display, const std::string& title, const std::function<bool(Display*, Window)>& fn)
 {
+    const IgnoredXErrors ignored;
     Display* d = XOpenDisplay(display.c_str());
     if (d == nullptr)
         return false;
     const Window w = findWindow(d, DefaultRootWindow(d), title);
-    if (w != 0 && fn)
-        fn(d, w);
+    const bool done = w != 0 && (! fn || fn(d, w));
+    XSync(d, False);
     XCloseDisplay(d);
-    return w != 0;
+    return done;
 }
 }
 
@@ -71,8 +85,9 @@ bool requestWindowClose(const std::string& display, const std::string& title)
         ev.xclient.format = 32;
         ev.xclient.data.l[0] = (long) XInternAtom(d, "WM_DELETE_WINDOW", False);
         ev.xclient.data.l[1] = CurrentTime;
-        XSendEvent(d, w, False, NoEventMask, &ev);
+        const bool sent = XSendEvent(d, w, False, NoEventMask, &ev) != 0;
         XFlush(d);
+        return sent;
     });
 }
 
@@ -82,16 +97,18 @@ bool findWindowGeometry(const std::string& display, const std::string& title, Wi
         XWindowAttributes attributes {};
         Window child {};
         int x = 0, y = 0;
-        if (XGetWindowAttributes(d, w, &attributes)
-            && XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child))
-            geometry = { (unsigned long) w, x, y, attributes.width, attributes.height,
-                         attributes.map_state == IsViewable };
+        if (! XGetWindowAttributes(d, w, &attributes)
+            || ! XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child))
+            return false;
+        geometry = { (unsigned long) w, x, y, attributes.width, attributes.height, attributes.map_state == IsViewable };
+        return true;
     });
 }
 
 std::vector<WindowGeometry> otherShownWindows(const std::string& display, const std::string& title)
 {
     std::vector<WindowGeometry> found;
+    const IgnoredXErrors ignored;
     Display* d = XOpenDisplay(display.c_str());
     if (d == nullptr)
         return found;
@@ -111,6 +128,7 @@ std::vector<WindowGeometry> otherShownWindows(const std::string& display, const 
         if (children != nullptr)
             XFree(children);
     }
+    XSync(d, False);
     XCloseDisplay(d);
     return found;
 }
