@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "JackPlayer.h"
 #include "LiveRig.h"
@@ -65,31 +64,37 @@ int menuIndexOf(const juce::File& folder, const juce::String& fileName)
     return -1;
 }
 
-// Keys that walk the preset menu while it shows: to the sub-menu ("factory" first, "user" second), into it
-// and down to the item; Return chooses it.
-std::string menuKeys(int subMenu, int item, bool choose = true)
-{
-    std::string keys = "Down";
-    for (int i = 0; i < subMenu; ++i)
-        keys += " Down";
-    keys += " Right";
-    for (int i = 0; i < item; ++i)
-        keys += " Down";
-    return choose ? keys + " Return" : keys;
-}
-
-std::string shot(const std::string& name)
-{
-    std::filesystem::create_directories(std::string(HALVORK_E2E_OUTPUT_DIR) + "/shots");
-    return std::string(HALVORK_E2E_OUTPUT_DIR) + "/shots/" + name + ".png";
-}
-
 // Polls until the menu shows with that many windows (a sub-menu open is a second one).
 bool menuShows(const LiveRig& rig, size_t windows = 1)
 {
     return SpawnedProcess::waitFor(20.0, [&] {
         return otherShownWindows(rig.getDisplay(), LiveRig::programName()).size() >= windows;
     });
+}
+
+// Chooses from the preset menu as a user does: a click on the bar's name at (x, y) opens it, keys walk into
+// the sub-menu ("factory" is 0, "user" 1) and down to the item, a picture of the whole screen shows it open,
+// and Return chooses it.
+::testing::AssertionResult chooseFromMenu(const LiveRig& rig, int x, int y, int subMenu, int item,
+                                          const std::string& picture)
+{
+    if (! rig.click(x, y))
+        return ::testing::AssertionFailure() << "no click on the preset's name";
+    if (! menuShows(rig))
+        return ::testing::AssertionFailure() << "the preset menu did not open";
+    std::string keys = "Down";
+    for (int i = 0; i < subMenu; ++i)
+        keys += " Down";
+    keys += " Right";
+    for (int i = 0; i < item; ++i)
+        keys += " Down";
+    if (! rig.pressKeys(keys))
+        return ::testing::AssertionFailure() << "no keys";
+    EXPECT_TRUE(menuShows(rig, 2)) << "the menu's part " << subMenu << " did not open";
+    rig.saveScreenShot(picture);
+    if (! rig.pressKeys("Return"))
+        return ::testing::AssertionFailure() << "no Return";
+    return ::testing::AssertionSuccess();
 }
 } // namespace
 
@@ -124,12 +129,7 @@ TEST(LivePresets, AFactoryPresetFromTheMenuAndAUserPresetSavedThroughTheDialogAr
     const double factoryDb = renderedGainDb(state, factory.getChildFile(chosen));
     ASSERT_LT(factoryDb, -3.0) << "the preset must be heard apart from the start";
     const auto before = name();
-    ASSERT_TRUE(rig.click(editorWidth / 2, cells.y));
-    ASSERT_TRUE(menuShows(rig)) << "the preset menu did not open";
-    ASSERT_TRUE(rig.pressKeys(menuKeys(0, index, false)));
-    EXPECT_TRUE(menuShows(rig, 2)) << "the factory part did not open";
-    rig.saveScreenshot(shot("presets-1-menu"));
-    ASSERT_TRUE(rig.pressKeys("Return"));
+    ASSERT_TRUE(chooseFromMenu(rig, editorWidth / 2, cells.y, 0, index, "presets-1-menu"));
     EXPECT_TRUE(SpawnedProcess::waitFor(20.0, [&] { return name() != before; })) << "the bar did not name the choice";
     EXPECT_NEAR(heardGainDbOnceAt(player, factoryDb, 0.1), factoryDb, 0.1) << "the chosen preset was not heard";
     rig.saveWindowShot("presets-2-factory");
@@ -145,14 +145,14 @@ TEST(LivePresets, AFactoryPresetFromTheMenuAndAUserPresetSavedThroughTheDialogAr
     WindowGeometry dialog;
     ASSERT_TRUE(SpawnedProcess::waitFor(20.0, [&] { return rig.findDialog("save preset", dialog); }))
         << "the save dialog did not open";
-    rig.saveScreenshot(shot("presets-3-save-dialog"));
+    rig.saveScreenShot("presets-3-save-dialog");
     // JUCE's own dialog: its file name box spans the width right of its label, 61 pixels above the bottom
     // (the buttons' row of 46, then half of the box's row of 30). A click focuses it; the name replaces the
     // one offered, and Return saves.
     ASSERT_TRUE(rig.clickOnScreen(dialog.x + dialog.width / 2 + 25, dialog.y + dialog.height - 61));
     ASSERT_TRUE(rig.pressKeys("ctrl+a", &dialog));
     ASSERT_TRUE(rig.typeText("my smash", &dialog));
-    rig.saveScreenshot(shot("presets-4-named"));
+    rig.saveScreenShot("presets-4-named");
     ASSERT_TRUE(rig.pressKeys("Return", &dialog));
     const auto userFolder = juce::File(rig.getHome()).getChildFile(".config/ZOLT/Halvork/presets");
     const auto saved = userFolder.getChildFile("my smash.xml");
@@ -175,12 +175,8 @@ TEST(LivePresets, AFactoryPresetFromTheMenuAndAUserPresetSavedThroughTheDialogAr
     const int userIndex = menuIndexOf(userFolder, "my smash.xml");
     ASSERT_GE(userIndex, 0);
     const auto restarted = name();
-    ASSERT_TRUE(rig.click(editorWidth / 2, cells.y));
-    ASSERT_TRUE(menuShows(rig)) << "the preset menu did not open after the restart";
-    ASSERT_TRUE(rig.pressKeys(menuKeys(1, userIndex, false)));
-    EXPECT_TRUE(menuShows(rig, 2)) << "the user part did not open";
-    rig.saveScreenshot(shot("presets-6-user-menu"));
-    ASSERT_TRUE(rig.pressKeys("Return"));
+    ASSERT_TRUE(chooseFromMenu(rig, editorWidth / 2, cells.y, 1, userIndex, "presets-6-user-menu"))
+        << "after the restart";
     EXPECT_TRUE(SpawnedProcess::waitFor(20.0, [&] { return name() != restarted; })) << "the bar did not name the choice";
     EXPECT_NEAR(heardGainDbOnceAt(player, savedDb, 0.1), savedDb, 0.1) << "the user preset was not heard";
     rig.saveWindowShot("presets-7-user");

@@ -46,7 +46,7 @@ TEST(LiveReset, ResetToTheDefaultStateThenKeysStillRunning)
         menus = otherShownWindows(rig.getDisplay(), LiveRig::programName());
         return ! menus.empty();
     })) << "the Options menu did not open";
-    rig.saveScreenshot(std::string(HALVORK_E2E_OUTPUT_DIR) + "/shots/reset-2-menu.png");
+    rig.saveScreenShot("reset-2-menu");
     // The last item, "Reset to default state", chosen with the keyboard: up from the first item or from none
     // both reach it (a click races the menu's own polling of the mouse), then return.
     ASSERT_TRUE(rig.pressKeys("Up Return"));

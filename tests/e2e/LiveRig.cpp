@@ -199,20 +199,31 @@ int LiveRig::endProgram(double timeoutSeconds, const std::function<void()>& ask)
 
 bool LiveRig::saveScreenshot(const std::string& path) const
 {
-    if (display.empty())
-        return false;
-    const std::string cmd = "import -display " + display + " -window root '" + path + "' >/dev/null 2>&1";
-    return std::system(cmd.c_str()) == 0;
+    return saveWindowPicture("root", path);
+}
+
+bool LiveRig::saveScreenShot(const std::string& name) const
+{
+    return saveWindowPicture("root", shotPath(name));
 }
 
 bool LiveRig::saveWindowShot(const std::string& name) const
 {
     WindowGeometry window;
-    if (! findWindow(window))
-        return false;
+    return findWindow(window) && saveWindowPicture(std::to_string(window.id), shotPath(name));
+}
+
+std::string LiveRig::shotPath(const std::string& name)
+{
     fs::create_directories(outputDir() + "/shots");
-    const std::string cmd = "import -display " + display + " -window " + std::to_string(window.id) + " '" + outputDir()
-                            + "/shots/" + name + ".png' >/dev/null 2>&1";
+    return outputDir() + "/shots/" + name + ".png";
+}
+
+bool LiveRig::saveWindowPicture(const std::string& window, const std::string& path) const
+{
+    if (display.empty())
+        return false;
+    const std::string cmd = "import -display " + display + " -window " + window + " '" + path + "' >/dev/null 2>&1";
     return std::system(cmd.c_str()) == 0;
 }
 

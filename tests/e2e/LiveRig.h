@@ -37,8 +37,10 @@ public:
     void stop();
 
     bool saveScreenshot(const std::string& path) const;
-    // A picture of the program's window alone, as HALVORK_E2E_OUTPUT_DIR/shots/<name>.png.
+    // A picture of the program's window alone, or of the whole screen (its menus and dialogs too), as
+    // HALVORK_E2E_OUTPUT_DIR/shots/<name>.png.
     bool saveWindowShot(const std::string& name) const;
+    bool saveScreenShot(const std::string& name) const;
 
     bool isProgramRunning() const;
 
@@ -85,6 +87,8 @@ private:
     bool prepareDataFolders(std::string& error);
     bool xdotool(const std::string& arguments) const;
     bool toFocusedWindow(const std::string& action, const WindowGeometry* into) const;
+    static std::string shotPath(const std::string& name);
+    bool saveWindowPicture(const std::string& window, const std::string& path) const;
     // Asks the program to end with `ask`, repeated (a program that has only just mapped its window may not
     // listen yet), and waits for it; answers its exit status (-1: killed after the timeout).
     int endProgram(double timeoutSeconds, const std::function<void()>& ask);
