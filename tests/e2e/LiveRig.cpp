@@ -48,6 +48,56 @@ bool jackPortExists(const std::string& server, const std::string& port)
     jack_client_close(c);
     return found;
 }
+
+std::string runAndRead(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[512];
+        while (fgets(buffer, sizeof(buffer), pipe) != nullptr)
+            text += buffer;
+        pclose(pipe);
+    }
+    return text;
+}
+
+std::string lastLines(const std::string& file, int count)
+{
+    return runAndRead("tail -n " + std::to_string(count) + " '" + file + "' 2>/dev/null");
+}
+
+// What a program that does not come up is doing, for the failure message (the only thing CI keeps): each
+// thread's name and kernel wait, and its stack where gdb may attach.
+std::string describeStuckProcess(pid_t pid, const std::string& stackFile)
+{
+    std::string text = "threads (name, kernel wait):\n";
+    std::error_code failed;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", failed))
+    {
+        std::ifstream comm(task.path() / "comm"), wchan(task.path() / "wchan");
+        std::string name, wait;
+        std::getline(comm, name);
+        std::getline(wchan, wait);
+        text += "  " + task.path().filename().string() + " " + name + " " + wait + "\n";
+    }
+    if (SpawnedProcess::isOnPath("gdb"))
+    {
+        runAndRead("timeout 60 gdb -p " + std::to_string(pid) + " -batch -ex 'thread apply all bt 24' > '" + stackFile
+                   + "' 2>&1");
+        std::ifstream in(stackFile);
+        std::string line, frames;
+        int kept = 0;
+        while (std::getline(in, line) && kept < 150)
+            if (line.rfind("Thread ", 0) == 0 || line.rfind("#", 0) == 0)
+            {
+                frames += "  " + line.substr(0, 200) + "\n";
+                ++kept;
+            }
+        text += frames.empty() ? "no stacks (gdb could not attach; see " + stackFile + ")\n" : "stacks:\n" + frames;
+    }
+    return text;
+}
 }
 
 LiveRig::LiveRig()
@@ -146,15 +196,21 @@ bool LiveRig::startProgram(std::string& error)
                                       { "ZOLT_DATA_DIR", dataFolder }, { "PATH", binFolder } },
                                     outputDir() + "/standalone.log");
     const std::string port = std::string(programName()) + ":out_2";
+    // The window shows after the audio device is open: asking the X server first keeps the JACK server from
+    // taking a probe client every poll while the program's own client joins it.
     if (program <= 0
         || ! SpawnedProcess::waitFor(60.0, [&] {
                return SpawnedProcess::hasExited(program)
-                      || (jackPortExists(serverName, port) && windowShown());
+                      || (windowShown() && jackPortExists(serverName, port));
            }))
     {
         error = "the program did not come up (JACK port " + std::string(jackPortExists(serverName, port) ? "found" : "missing")
                 + ", window " + (windowShown() ? "shown" : "not shown") + " on " + display
-                + "; see " + outputDir() + "/standalone.log)";
+                + "; see " + outputDir() + "/standalone.log)\n";
+        if (program > 0)
+            error += describeStuckProcess(program, outputDir() + "/standalone-stacks.txt");
+        error += "program log:\n" + lastLines(outputDir() + "/standalone.log", 20) + "jackd log:\n"
+                 + lastLines(outputDir() + "/jackd.log", 20);
         return false;
     }
     if (SpawnedProcess::hasExited(program))
@@ -368,15 +424,7 @@ std::string LiveRig::pixels(int x, int y, int width, int height) const
     const std::string cmd = "import -display " + display + " -window " + std::to_string(window.id) + " -crop "
                             + std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(ox - window.x + x)
                             + "+" + std::to_string(oy - window.y + y) + " -depth 8 txt:- 2>/dev/null";
-    std::string text;
-    if (FILE* pipe = popen(cmd.c_str(), "r"))
-    {
-        char buffer[256];
-        while (fgets(buffer, sizeof(buffer), pipe) != nullptr)
-            text += buffer;
-        pclose(pipe);
-    }
-    return text;
+    return runAndRead(cmd);
 }
 
 void LiveRig::stop()
