@@ -2,6 +2,8 @@
 
 #include <jack/jack.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,11 +102,34 @@ std::string describeStuckProcess(pid_t pid, const std::string& stackFile)
 }
 }
 
+// JACK keeps one table of at most eight servers for the whole machine, and the row of a server that was killed
+// stays taken until a server of the same name starts again: with a new name every run, a few killed servers
+// would leave no row for any. So rigs take their server names from a small pool, each name held by one rig at
+// a time through a lock on a file that goes with the process, and the lowest free name is taken.
+int LiveRig::takeServerName(std::string& name)
+{
+    for (int n = 0; n < 32; ++n)
+    {
+        const std::string path = "/tmp/halvork-e2e-jack-" + std::to_string(getuid()) + "-" + std::to_string(n) + ".lock";
+        const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+        {
+            name = "halvork_e2e_" + std::to_string(n);
+            return fd;
+        }
+        close(fd);
+    }
+    return -1;
+}
+
 LiveRig::LiveRig()
 {
-    // JACK server names are shared by every process of the user: the folder's unique name and the process id
-    // keep this one apart from any other rig, in this build or another.
-    serverName = "halvork_" + std::to_string(getpid()) + "_" + folder.getUniqueName();
+    nameLock = takeServerName(serverName);
+    // Without a lock of its own the rig still runs, under a name that no other rig has.
+    if (nameLock < 0)
+        serverName = "halvork_" + std::to_string(getpid()) + "_" + folder.getUniqueName();
     home = folder.getPath() + "/home";
     fs::create_directories(home + "/.config");
     jack_set_error_function([](const char*) {});
@@ -114,6 +139,8 @@ LiveRig::LiveRig()
 LiveRig::~LiveRig()
 {
     stop();
+    if (nameLock >= 0)
+        close(nameLock);
 }
 
 bool LiveRig::startServers(std::string& error)
@@ -125,7 +152,7 @@ bool LiveRig::startServers(std::string& error)
             return ! SpawnedProcess::hasExited(jackd) && jackReady(serverName);
         }))
     {
-        error = "jackd did not start (see " + outputDir() + "/jackd.log)";
+        error = "jackd did not start (see " + outputDir() + "/jackd.log):\n" + lastLines(outputDir() + "/jackd.log", 10);
         return false;
     }
 
@@ -431,7 +458,9 @@ void LiveRig::stop()
 {
     SpawnedProcess::terminate(program);
     xvfb.stop();
-    SpawnedProcess::terminate(jackd);
+    // Time for the server to let go of its clients (it waits up to its client time-out for one that does not
+    // answer) and to give its row back: killed, it keeps the row.
+    SpawnedProcess::terminate(jackd, 15.0);
 }
 
 int findOffset(const std::vector<float>& played, const std::vector<float>& recorded, int start, int window,

@@ -96,6 +96,8 @@ private:
     UniqueTemporaryFolder folder { "e2e" };
     std::string serverName, display, home, dataFolder, binFolder;
     pid_t jackd = -1, program = -1;
+    int nameLock = -1;
+    static int takeServerName(std::string& name);
     XvfbServer xvfb;
 };
 

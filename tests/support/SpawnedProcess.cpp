@@ -59,14 +59,14 @@ pid_t SpawnedProcess::spawn(const std::vector<std::string>& args, const std::map
     return pid;
 }
 
-void SpawnedProcess::terminate(pid_t& pid)
+void SpawnedProcess::terminate(pid_t& pid, double graceSeconds)
 {
     if (pid <= 0)
         return;
     if (! hasExited(pid))
     {
         kill(-pid, SIGTERM);
-        if (! waitFor(5.0, [&] { return hasExited(pid); }))
+        if (! waitFor(graceSeconds, [&] { return hasExited(pid); }))
         {
             kill(-pid, SIGKILL);
             waitpid(pid, nullptr, 0);

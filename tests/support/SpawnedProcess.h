@@ -18,8 +18,9 @@ public:
     static pid_t spawn(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
                        const std::string& logFile, int fdForChild3 = -1);
 
-    // Stops the child's process group (SIGTERM, SIGKILL after 5 s) and reaps it; `pid` becomes -1.
-    static void terminate(pid_t& pid);
+    // Stops the child's process group (SIGTERM, SIGKILL when it has not ended after the grace time) and reaps
+    // it; `pid` becomes -1.
+    static void terminate(pid_t& pid, double graceSeconds = 5.0);
 
     // Whether the child has ended (reaping it); its wait status goes into `status` when it just ended.
     static bool hasExited(pid_t pid, int* status = nullptr);
