@@ -53,9 +53,8 @@ TEST(LiveKnob, DraggedKnobsAreHeardAndUndoAndRedoFromTheKeyboard)
     ASSERT_TRUE(player.connectTo(LiveRig::programName()));
     EXPECT_NEAR(heardGainDb(player), 0.0, 0.1) << "at ratio 1:1 the tone passes";
 
-    WindowGeometry window;
-    ASSERT_TRUE(rig.findWindow(window));
-    const int editorWidth = window.width - 8, editorHeight = window.height - 8 - 26;
+    int editorWidth = 0, editorHeight = 0;
+    ASSERT_TRUE(rig.editorSize(editorWidth, editorHeight));
     for (auto& turn : turns)
     {
         int x = 0, y = 0;
@@ -108,9 +107,8 @@ TEST(LiveKnob, TheToolbarsButtonsUndoRedoPanelsAndPresets)
     JackPlayer player(rig.getServerName());
     ASSERT_TRUE(player.isOpen());
     ASSERT_TRUE(player.connectTo(LiveRig::programName()));
-    WindowGeometry window;
-    ASSERT_TRUE(rig.findWindow(window));
-    const int editorWidth = window.width - 8, editorHeight = window.height - 8 - 26;
+    int editorWidth = 0, editorHeight = 0;
+    ASSERT_TRUE(rig.editorSize(editorWidth, editorHeight));
     const ToolbarCells cells(editorWidth);
 
     int x = 0, y = 0;

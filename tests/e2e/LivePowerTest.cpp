@@ -64,9 +64,8 @@ TEST(LivePower, PowerOffBypassesWithTheReportedLatencyWhenCompensating)
     std::string error;
     ASSERT_TRUE(rig.startProgram(error)) << error;
     ASSERT_TRUE(player.connectTo(LiveRig::programName()));
-    WindowGeometry window;
-    ASSERT_TRUE(rig.findWindow(window));
-    const int editorWidth = window.width - 8;
+    int editorWidth = 0, editorHeight = 0;
+    ASSERT_TRUE(rig.editorSize(editorWidth, editorHeight));
     constexpr int toolbarY = 14, powerX = 13, settingsX = 38, compensateY = 170;
 
     ASSERT_TRUE(rig.click(powerX, toolbarY));

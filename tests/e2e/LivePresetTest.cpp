@@ -115,9 +115,8 @@ TEST(LivePresets, AFactoryPresetFromTheMenuAndAUserPresetSavedThroughTheDialogAr
     ASSERT_TRUE(player.isOpen());
     ASSERT_TRUE(player.connectTo(LiveRig::programName()));
     EXPECT_NEAR(heardGainDb(player), 0.0, 0.1);
-    WindowGeometry window;
-    ASSERT_TRUE(rig.findWindow(window));
-    const int editorWidth = window.width - 8, editorHeight = window.height - 8 - 26;
+    int editorWidth = 0, editorHeight = 0;
+    ASSERT_TRUE(rig.editorSize(editorWidth, editorHeight));
     const ToolbarCells cells(editorWidth);
     const auto name = [&] { return rig.pixels(240, 4, editorWidth - 480, 20); };
 

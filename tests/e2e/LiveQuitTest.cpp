@@ -28,17 +28,16 @@ TEST(LiveQuit, CtrlQQuitsAndTheSessionComesBackAtTheNextStart)
     std::string error;
     ASSERT_TRUE(startWithState(rig, state));
     // The window is sized to its editor before it first shows, which the rig waits for.
-    WindowGeometry window;
-    ASSERT_TRUE(rig.findWindow(window));
-    constexpr int border = 4, titleBar = 26;
-    const int editorWidth = window.width - 2 * border, editorHeight = window.height - 2 * border - titleBar;
+    int editorWidth = 0, editorHeight = 0;
+    ASSERT_TRUE(rig.editorSize(editorWidth, editorHeight));
     rig.saveWindowShot("quit-1-started");
 
     // The editor's own resizer frame, dragged at its bottom-right corner: a plain view follows it, a skin
     // scales with it, keeping its proportions. Ctrl+Q comes after the drag's events.
     ASSERT_TRUE(rig.drag(editorWidth - 2, editorHeight - 2, 96, 48));
     ASSERT_TRUE(SpawnedProcess::waitFor(10.0, [&] {
-        return rig.findWindow(window) && window.width > editorWidth + 2 * border;
+        int width = 0, height = 0;
+        return rig.editorSize(width, height) && width > editorWidth;
     })) << "the drag did not resize the editor";
     ASSERT_EQ(rig.quitWithKeys("ctrl+q", 30.0), 0);
 
@@ -55,9 +54,10 @@ TEST(LiveQuit, CtrlQQuitsAndTheSessionComesBackAtTheNextStart)
     // editor comes back at its size from the skin's scale, to the pixel.
     rig.extraSettings["filterState"] = saved.toBase64Encoding().toStdString();
     ASSERT_TRUE(rig.startProgram(error)) << error;
-    ASSERT_TRUE(rig.findWindow(window));
-    EXPECT_EQ(window.width - 2 * border, savedWidth);
-    EXPECT_EQ(window.height - 2 * border - titleBar, savedHeight);
+    int restartedWidth = 0, restartedHeight = 0;
+    ASSERT_TRUE(rig.editorSize(restartedWidth, restartedHeight));
+    EXPECT_EQ(restartedWidth, savedWidth);
+    EXPECT_EQ(restartedHeight, savedHeight);
     rig.saveWindowShot("quit-2-restarted");
     ASSERT_EQ(rig.closeProgram(30.0), 0);
     const auto again = savedState(rig.settingsFile());

@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 
 namespace
 {
+// JUCE's resizable window: a border of 4, its own title bar of 26 and the input notice of 30 below it.
+constexpr int border = 4, titleBar = 26, notice = 30;
+
 std::string outputDir()
 {
     return HALVORK_E2E_OUTPUT_DIR;
@@ -328,13 +331,21 @@ bool LiveRig::findWindow(WindowGeometry& geometry) const
 
 bool LiveRig::editorOrigin(int& x, int& y) const
 {
-    // JUCE's resizable window: a border of 4, its own title bar of 26 and the input notice of 30 below it.
-    constexpr int border = 4, titleBar = 26, notice = 30;
     WindowGeometry window;
     if (! findWindow(window))
         return false;
     x = window.x + border;
     y = window.y + border + titleBar + (inputMuted ? notice : 0);
+    return true;
+}
+
+bool LiveRig::editorSize(int& width, int& height) const
+{
+    WindowGeometry window;
+    if (! findWindow(window))
+        return false;
+    width = window.width - 2 * border;
+    height = window.height - 2 * border - titleBar - (inputMuted ? notice : 0);
     return true;
 }
 

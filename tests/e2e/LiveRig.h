@@ -50,6 +50,8 @@ public:
     bool findWindow(WindowGeometry& geometry) const;
     bool windowShown() const;
     bool editorOrigin(int& x, int& y) const;
+    // The editor's own size inside the window's frame.
+    bool editorSize(int& width, int& height) const;
 
     // Synthetic input as a user gives it (XTest through xdotool). Positions are relative to the window's
     // top-left (inWindow) or to the editor's; no window manager runs, so keys first focus the window (the
