@@ -1,5 +1,7 @@
 #include "BiquadGainParameter.h"
 
+#include "NumberText.h"
+
 #include <cmath>
 
 BiquadGainParameter::BiquadGainParameter() : DBParameter("gain", -1.0, 1.0, 0.0)
@@ -28,7 +30,11 @@ juce::String BiquadGainParameter::valueToText(Parameter*, double v)
 
 double BiquadGainParameter::textToValue(Parameter* parameter, const juce::String& text)
 {
-    return DBParameter::textToValue(parameter, text) / maxGainDb;
+    // The decibels read scale to the stored fraction; a text without a number keeps the value.
+    double db = 0.0;
+    if (! NumberText::readLeadingNumber(text, db))
+        return parameter != nullptr ? parameter->getValue() : getValue();
+    return db / maxGainDb;
 }
 
 void BiquadGainParameter::beginGesture()

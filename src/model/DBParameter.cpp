@@ -1,5 +1,7 @@
 #include "DBParameter.h"
 
+#include "NumberText.h"
+
 #include <cmath>
 #include <limits>
 
@@ -35,9 +37,14 @@ juce::String DBParameter::valueToText(Parameter*, double v)
     return juce::String(v, 2) + "db";
 }
 
-double DBParameter::textToValue(Parameter*, const juce::String& text)
+double DBParameter::textToValue(Parameter* parameter, const juce::String& text)
 {
-    return text.getDoubleValue();
+    // A text without a number keeps the value, as the percentage and ratio kinds do, rather than
+    // reading as 0 dB: typing a word must not set the level.
+    double db = 0.0;
+    if (! NumberText::readLeadingNumber(text, db))
+        return parameter != nullptr ? parameter->getValue() : getValue();
+    return db;
 }
 
 bool DBParameter::isStorableValue(double v)

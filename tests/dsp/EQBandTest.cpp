@@ -101,6 +101,9 @@ TEST(EQBand, ParameterRangesAndTexts)
     EXPECT_EQ(band.getGainParameter().getValue(), 1.0);
     EXPECT_EQ(band.getGainDb(), 15.0);
     EXPECT_EQ(band.getGainParameter().getText(), "15.00db");
+    auto& gain = band.getGainParameter();
+    EXPECT_NEAR(gain.textToValue(&gain, "-7.5 dB"), -0.5, 1e-12);
+    EXPECT_EQ(gain.textToValue(&gain, "loud"), gain.getValue());
 
     auto& freq = band.getFrequencyParameter();
     const double expected = std::log(50.0) / std::log(1000.0);

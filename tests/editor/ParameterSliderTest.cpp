@@ -1,6 +1,8 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -338,15 +340,20 @@ TEST_F(ParameterSliderInput, TypedValuesAfterADoubleClick)
     {
         const char* name;
         const char* text;
-        double expected;
+        double expected; // NaN: the value stays
     };
+    const double keeps = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         { "threshold", "-12", -12.0 },   // valid
+        { "threshold", "-6 dB", -6.0 },  // with the unit after a blank
         { "threshold", "-80db", -50.0 }, // below the range: clamped
-        { "threshold", "abc", 0.0 },     // not a number: reads as 0
+        { "threshold", "12dB", 0.0 },    // above the range: clamped
+        { "threshold", "abc", keeps },   // no number: the value stays, as for the other kinds
+        { "threshold", "db", keeps },
         { "mix", "40 %", 0.4 },
+        { "mix", "most", keeps },
         { "ratio", "4:1", 0.75 },
-        { "ratio", "fast", 0.5 },        // a ratio that does not read keeps the value
+        { "ratio", "fast", keeps },      // a ratio that does not read keeps the value
     };
     for (const auto& c : cases)
     {
@@ -354,6 +361,7 @@ TEST_F(ParameterSliderInput, TypedValuesAfterADoubleClick)
         auto& s = slider(c.name, 0.5);
         auto& p = *s.getParameter();
         const double before = p.getValue();
+        const double expected = std::isnan(c.expected) ? before : c.expected;
         const int stepsBefore = steps();
         TestMouse::doubleClick(s, centre(s));
         auto* editor = s.getCurrentTextEditor();
@@ -363,12 +371,12 @@ TEST_F(ParameterSliderInput, TypedValuesAfterADoubleClick)
         type(c.text);
         // The editor tells its listeners about Return through a message.
         EXPECT_TRUE(EditorHarness::pumpUntil([&] { return s.getCurrentTextEditor() == nullptr; }));
-        EXPECT_NEAR(p.getValue(), c.expected, 1e-9);
+        EXPECT_NEAR(p.getValue(), expected, 1e-9);
         EXPECT_EQ(s.getText(), p.getText());
-        if (c.expected == before)
+        if (expected == before)
             EXPECT_EQ(steps(), stepsBefore);
         else
-            expectOneStep(p, stepsBefore, p.getTitle(), before, c.expected);
+            expectOneStep(p, stepsBefore, p.getTitle(), before, expected);
     }
 }
 
