@@ -68,8 +68,11 @@ public:
     std::unique_ptr<juce::Component> createListRowComponent() override;
     virtual std::unique_ptr<juce::Component> createEditorComponent() { return createListRowComponent(); }
     virtual std::unique_ptr<juce::Component> createAuxiliaryComponent() { return createEditorComponent(); }
-    // Locked items cannot be removed.
-    bool isRemovable() override { return ! locked->isOn(); }
+    // Locked items cannot be removed, nor can an item whose owner holds it outside every list.
+    bool isRemovable() override { return ! locked->isOn() && ! heldByOwner; }
+    // An owner that keeps the item itself (not through a list) sets this, so that no view moves it into
+    // the history's trash, which would then delete it a second time.
+    void setHeldByOwner(bool shouldBeHeld) { heldByOwner = shouldBeHeld; }
 
     OnOffParameter& getLockedParameter() { return *locked; }
     AudioItemList* getAudioItemList() const;
@@ -81,6 +84,7 @@ private:
     int active = 1;
     bool wasSelectedWhenTrashed = false;
     bool inTrash = false;
+    bool heldByOwner = false;
     juce::WeakReference<List> audioItemList;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE(AudioItem)

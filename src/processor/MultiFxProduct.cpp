@@ -42,6 +42,8 @@ MultiFxProduct::MultiFxProduct(MultiFxFrame* f, XmlAbleFactory* fac)
 
     if (element != nullptr)
     {
+        // The product owns its element; no row's delete button may hand it to the trash.
+        element->setHeldByOwner(true);
         element->addListener(this);
         element->addOverSamplerListener(this);
         if (f != nullptr)

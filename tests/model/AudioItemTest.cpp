@@ -36,6 +36,21 @@ TEST(AudioItem, ALockedItemSurvivesClearingAndUnlockingMakesItRemovable)
     EXPECT_EQ(list.size(), 0);
 }
 
+TEST(AudioItem, AnItemItsOwnerHoldsIsNotRemovableLikeALockedOne)
+{
+    TestItemList list;
+    auto* held = new TestItem("held");
+    held->moveTo(&list, -1, nullptr);
+    held->setHeldByOwner(true);
+    EXPECT_FALSE(held->isRemovable());
+    ZOLTHistory history;
+    list.clear(&history);
+    EXPECT_EQ(list.getItem(0), held);
+    EXPECT_EQ(history.getTrash().size(), 0);
+    held->setHeldByOwner(false);
+    EXPECT_TRUE(held->isRemovable());
+}
+
 TEST(AudioItem, StoredFormAndItsDefaults)
 {
     TestItem item("vocal");
