@@ -96,7 +96,11 @@ void BiquadFrequencyParameter::readCompactXml(const juce::XmlElement& element, i
         return;
     const double v = textToValue(this, juce::String(found->getDoubleAttribute("value", getFrequency())));
     if (history != nullptr && ! history->isPerformingUndoRedo())
+    {
+        if (v != getValue())
+            recordOpenDragGesture(history);
         history->perform(new UndoableParameterChange(this, v));
+    }
     else
         setValue(nullptr, {}, true, v);
 }

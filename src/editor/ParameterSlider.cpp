@@ -16,6 +16,13 @@ namespace
 {
 constexpr int highlightMilliseconds = 500;
 constexpr int popupHideMilliseconds = 1000;
+
+// The slider whose wheel gesture is open, if any: one at a time, whatever the window.
+juce::Component::SafePointer<ParameterSlider>& openWheelGestureSlider()
+{
+    static juce::Component::SafePointer<ParameterSlider> slider;
+    return slider;
+}
 }
 
 ParameterSlider::ParameterSlider(Parameter* parameter, const juce::String& nameOverrideToUse, bool shouldShowValue)
@@ -41,6 +48,8 @@ ParameterSlider::ParameterSlider(Parameter* parameter, const juce::String& nameO
 ParameterSlider::~ParameterSlider()
 {
     stopTimer();
+    if (pressHeld)
+        setDragGesturesOpen(false);
     if (auto* p = primary.get())
         p->removeChangeListener(this);
     primary = nullptr;
@@ -54,6 +63,8 @@ void ParameterSlider::setParameter(Parameter* parameter)
         return;
     if (auto* old = primary.get())
     {
+        if (pressHeld)
+            old->closeDragGesture();
         parameters.removeFirstMatchingValue(juce::WeakReference<Parameter>(old));
         old->removeChangeListener(this);
     }
@@ -102,6 +113,34 @@ void ParameterSlider::setValueOfAll(double value)
             const juce::ScopedLock sl(LockSource::findLockFor(this));
             p->setValue(history, {}, true, value);
         }
+}
+
+void ParameterSlider::setDragGesturesOpen(bool open)
+{
+    for (auto& ref : parameters)
+        if (auto* p = ref.get())
+        {
+            if (open)
+                p->openDragGesture();
+            else
+                p->closeDragGesture();
+        }
+}
+
+int ParameterSlider::countDragGestureRestarts() const
+{
+    int restarts = 0;
+    for (auto& ref : parameters)
+        if (auto* p = ref.get())
+            restarts += p->getDragGestureRestarts();
+    return restarts;
+}
+
+void ParameterSlider::endOpenWheelGesture()
+{
+    if (auto* open = openWheelGestureSlider().getComponent())
+        open->wheelGestureOpen = false;
+    openWheelGestureSlider() = nullptr;
 }
 
 void ParameterSlider::setUnderLock(Parameter& p, double value)
@@ -252,8 +291,14 @@ void ParameterSlider::mouseDown(const juce::MouseEvent& e)
     HelpRenderer::requestHelpFor(this, this, false);
     informInteractionListeners(e, true);
     snapshotValues();
+    setDragGesturesOpen(true);
+    pressHeld = true;
     draggedSincePress = false;
-    // The press begins a transaction of its own, so wheel steps after it begin theirs again.
+    dragOrigin = lastDragDistance = 0;
+    dragRestartsSeen = countDragGestureRestarts();
+    // The press begins a transaction of its own, so wheel steps after it, here or on another slider,
+    // begin theirs again.
+    endOpenWheelGesture();
     wheelGestureOpen = false;
     ZOLTHistory::findForAndBeginTransaction(getNameText(), this);
     if (arePopupsAllowed() && e.mods.isLeftButtonDown())
@@ -262,6 +307,16 @@ void ParameterSlider::mouseDown(const juce::MouseEvent& e)
 
 void ParameterSlider::mouseDrag(const juce::MouseEvent& e)
 {
+    if (! pressHeld)
+        return;
+    // A change recorded from elsewhere (a snapshot recalled) ended the drag so far: the values now count
+    // from the new value at the pointer's last place, and the rest of the drag is a step of its own.
+    if (const int restarts = countDragGestureRestarts(); restarts != dragRestartsSeen)
+    {
+        dragRestartsSeen = restarts;
+        dragOrigin = lastDragDistance;
+        ZOLTHistory::findForAndBeginTransaction(getNameText(), this);
+    }
     const int dy = e.getDistanceFromDragStartY();
     if (dy == 0)
         return;
@@ -271,10 +326,15 @@ void ParameterSlider::mouseDrag(const juce::MouseEvent& e)
         if (p == nullptr || skipsValueGestures(*p))
             continue;
         const double step = p->getStepSize(e.mods, false);
-        const juce::ScopedLock sl(LockSource::findLockFor(this));
-        p->setFromDrag(-dy, step);
-        draggedSincePress = true;
+        const double before = p->getValue();
+        {
+            const juce::ScopedLock sl(LockSource::findLockFor(this));
+            p->setFromDrag(-(dy - dragOrigin), step);
+        }
+        if (p->getValue() != before)
+            draggedSincePress = true;
     }
+    lastDragDistance = dy;
 }
 
 void ParameterSlider::mouseUp(const juce::MouseEvent& e)
@@ -283,9 +343,18 @@ void ParameterSlider::mouseUp(const juce::MouseEvent& e)
     juce::Component::SafePointer<ParameterSlider> alive(this);
     auto* p = primary.get();
     const bool moved = e.getDistanceFromDragStart() != 0;
+    if (pressHeld)
+        setDragGesturesOpen(false);
+    pressHeld = false;
 
+    // A gesture that moved a value is a drag, wherever the pointer came to rest: one step from the value
+    // at the press, never a reset, toggle or menu.
+    if (p != nullptr && draggedSincePress)
+    {
+        addHistoryItems();
+    }
     // Ctrl is also the fine-drag key here, so only a Ctrl click that did not move resets.
-    if (p != nullptr && e.mods.isCommandDown() && ! moved)
+    else if (p != nullptr && e.mods.isCommandDown() && ! moved)
     {
         snapshotValues();
         setUnderLock(*p, p->getDefault());
@@ -309,10 +378,6 @@ void ParameterSlider::mouseUp(const juce::MouseEvent& e)
     {
         if (e.mods.isPopupMenu() || p->getNumOptions() > 0)
             showOptionsMenu(*p, *this);
-    }
-    else if (draggedSincePress)
-    {
-        addHistoryItems();
     }
 
     if (alive != nullptr)
@@ -364,6 +429,8 @@ void ParameterSlider::mouseWheelMove(const juce::MouseEvent& e, const juce::Mous
         return;
     snapshotValues();
     const double direction = wheel.deltaY < 0.0f ? -1.0 : 1.0;
+    if (openWheelGestureSlider().getComponent() != this)
+        endOpenWheelGesture();
     if (! wheelGestureOpen)
         ZOLTHistory::findForAndBeginTransaction("change \"" + getNameText() + "\"", this);
     for (int i = parameters.size(); --i >= 0;)
@@ -375,6 +442,7 @@ void ParameterSlider::mouseWheelMove(const juce::MouseEvent& e, const juce::Mous
         }
     addHistoryItems();
     wheelGestureOpen = true;
+    openWheelGestureSlider() = this;
     if (arePopupsAllowed())
         ParameterPopup::showFor(p, this, false);
 }

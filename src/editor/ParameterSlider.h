@@ -85,6 +85,12 @@ private:
     bool skipsValueGestures(Parameter& p) const;
     void informInteractionListeners(const juce::MouseEvent& e, bool begin);
     void setUnderLock(Parameter& p, double value);
+    // Opens or closes the drag gesture of every bound parameter for the press.
+    void setDragGesturesOpen(bool open);
+    int countDragGestureRestarts() const;
+    // Ends the wheel gesture open on any slider: a step on another slider, or a press, is a gesture of
+    // its own and must not join that one's transaction.
+    static void endOpenWheelGesture();
 
     std::unique_ptr<BevelOverlayComp> overlay;
     bool highlighted = false;
@@ -97,9 +103,15 @@ private:
     juce::String iconName;
     juce::WeakReference<Parameter> primary;
     juce::Array<juce::WeakReference<Parameter>> parameters;
-    // Whether the press's gesture has moved a value by dragging: then its release records it, even when
-    // the pointer came back to the row of the press.
+    // Whether the press's gesture has moved a value by dragging: then its release records it as a drag,
+    // never as a reset, toggle or menu, even when the pointer came back to the press point.
     bool draggedSincePress = false;
+    bool pressHeld = false;
+    // The vertical distance from the press that the drag's values count from: 0, or where the pointer
+    // was when a change from elsewhere ended the drag's first part.
+    int dragOrigin = 0;
+    int lastDragDistance = 0;
+    int dragRestartsSeen = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ParameterSlider)
 };

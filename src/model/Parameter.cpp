@@ -142,7 +142,10 @@ void Parameter::setValue(ZOLTHistory* history, const juce::String& transactionNa
     }
 
     if (history != nullptr)
+    {
+        recordOpenDragGesture(history);
         snapshotNormalisedValue();
+    }
 
     // Choices are whole numbers; the default rounding mode takes halves to even.
     if (options.size() > 0)
@@ -159,6 +162,12 @@ void Parameter::setValue(ZOLTHistory* history, const juce::String& transactionNa
 
     if (history != nullptr)
         addHistoryItem(history, transactionName);
+
+    if (dragGestureRestarting)
+    {
+        dragGestureRestarting = false;
+        dragGestureStart = snapshotNormalisedValue();
+    }
 
     sendChangeMessage();
 
@@ -209,6 +218,23 @@ void Parameter::addHistoryItem(ZOLTHistory* history, const juce::String& transac
     if (transactionName.isNotEmpty())
         history->beginNewTransaction("change \"" + transactionName + "\"");
     history->performAction(new ParameterChangeHistoryItem(this, n));
+}
+
+void Parameter::openDragGesture()
+{
+    dragGestureOpen = true;
+    dragGestureRestarting = false;
+    dragGestureStart = snapshotNormalised;
+}
+
+void Parameter::recordOpenDragGesture(ZOLTHistory* history)
+{
+    if (! dragGestureOpen || history == nullptr)
+        return;
+    snapshotNormalised = dragGestureStart;
+    addHistoryItem(history, {});
+    dragGestureRestarting = true;
+    ++dragGestureRestarts;
 }
 
 void Parameter::addParameterListener(ParameterListener* listener)
@@ -320,7 +346,11 @@ void Parameter::readCompactXml(const juce::XmlElement& element, int mode, ZOLTHi
             const juce::ScopedValueSetter<bool> unclamped(clampToRange, false);
             // An undo manager refuses new actions while it undoes or redoes: then the value is set directly.
             if (history != nullptr && ! history->isPerformingUndoRedo())
+            {
+                if (stored != getValue())
+                    recordOpenDragGesture(history);
                 history->perform(new UndoableParameterChange(this, stored));
+            }
             else
                 setValue(nullptr, {}, true, stored);
         }

@@ -128,6 +128,16 @@ public:
     // Records the change since the snapshot as one undoable step.
     void addHistoryItem(ZOLTHistory* history, const juce::String& transactionName);
 
+    // A drag of a control changes the value without a history and records the change from the snapshot
+    // when it ends. While one is open, a change recorded in a history from elsewhere (a snapshot or preset
+    // loaded meanwhile) first records the drag's change so far, so that undo goes back through it to the
+    // value before the drag; the drag's snapshot then becomes the new value, to go on from there.
+    void openDragGesture();
+    void closeDragGesture() { dragGestureOpen = false; }
+    // How many times a change from elsewhere has ended an open drag that way; the control starts its
+    // drag again from the pointer's place when this moves.
+    int getDragGestureRestarts() const { return dragGestureRestarts; }
+
     void addParameterListener(ParameterListener* listener);
     void removeParameterListener(ParameterListener* listener);
     void setRecalculator(ParamaterRecalculator* r) { recalculator = r; }
@@ -179,7 +189,16 @@ protected:
     double centreValue = 0.0;
     double snapshotNormalised = 0.0;
 
+    // Before a change from elsewhere is recorded in the history: records the open drag's change so far.
+    void recordOpenDragGesture(ZOLTHistory* history);
+
 private:
+    bool dragGestureOpen = false;
+    // Set between recording an open drag and the change that ended it.
+    bool dragGestureRestarting = false;
+    double dragGestureStart = 0.0;
+    int dragGestureRestarts = 0;
+
     // Whether the option is the one shown for the value: its value, or, for the value held, its data is
     // the picked data.
     bool matches(const ParameterOption& option, double value) const;

@@ -1,6 +1,8 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "OnOffParameter.h"
 #include "ParameterChangeHistoryItem.h"
 #include "ParameterSlider.h"
@@ -435,6 +437,56 @@ TEST(ParameterHistory, AGestureIsOneItemAndAReturningDragNone)
     p.addHistoryItem(&second, {});
     EXPECT_FALSE(second.canUndo());
     p.addHistoryItem(nullptr, {});
+}
+
+TEST(ParameterHistory, AChangeRecordedFromElsewhereDuringADragRecordsTheDragSoFarFirst)
+{
+    // Both ways a change from elsewhere is recorded: a value set with the history, and a stored element
+    // read with it (as a snapshot or preset is).
+    juce::XmlElement stored("parameter");
+    stored.setAttribute("name", "p");
+    stored.setAttribute("value", 0.1);
+    const std::function<void(Parameter&, ZOLTHistory&)> elsewhere[] = {
+        [](Parameter& p, ZOLTHistory& h) { p.setValue(&h, {}, true, 0.1); },
+        [&](Parameter& p, ZOLTHistory& h) { p.readCompactXml(stored, XmlAble::presetMode, &h, {}); },
+    };
+    for (const auto& change : elsewhere)
+    {
+        SimpleParameter p("p", 0, 1, 0.3);
+        ZOLTHistory history;
+        history.beginNewTransaction("drag");
+        p.snapshotNormalisedValue();
+        p.openDragGesture();
+        p.setFromDrag(10, 0.01);
+        EXPECT_DOUBLE_EQ(p.getValue(), 0.4);
+
+        history.beginNewTransaction("load");
+        change(p, history);
+        EXPECT_DOUBLE_EQ(p.getValue(), 0.1);
+        EXPECT_EQ(p.getDragGestureRestarts(), 1);
+        // The drag goes on from the new value.
+        EXPECT_DOUBLE_EQ(p.getSnapshotNormalised(), 0.1);
+        history.beginNewTransaction("drag on");
+        p.setFromDrag(10, 0.01);
+        p.addHistoryItem(&history, {});
+        p.closeDragGesture();
+        EXPECT_DOUBLE_EQ(p.getValue(), 0.2);
+
+        ASSERT_TRUE(history.undo());
+        EXPECT_DOUBLE_EQ(p.getValue(), 0.1);
+        ASSERT_TRUE(history.undo());
+        EXPECT_DOUBLE_EQ(p.getValue(), 0.3);
+        EXPECT_FALSE(history.canUndo());
+        ASSERT_TRUE(history.redo());
+        EXPECT_DOUBLE_EQ(p.getValue(), 0.1);
+
+        // Once the drag is closed, a recorded change is only itself.
+        history.clear();
+        p.setValue(&history, {}, true, 0.7);
+        ASSERT_TRUE(history.undo());
+        EXPECT_DOUBLE_EQ(p.getValue(), 0.1);
+        EXPECT_FALSE(history.canUndo());
+    }
 }
 
 TEST(ParameterHistory, TwoChangesInOneTransactionUndoToTheFirstValue)
