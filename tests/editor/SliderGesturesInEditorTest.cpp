@@ -116,7 +116,7 @@ TEST_F(SliderGesturesInEditor, ADragBackToItsPressPointIsStillOneDragStep)
         history().clear();
         menus = 0;
         // Away from the previous case's press, so that the two presses do not make a double click.
-        const auto at = centre(s) + juce::Point<int>(&c == cases ? 0 : (int) (&c - cases) * 3 - 6, 0);
+        const auto at = centre(s) + juce::Point<int>((int) (&c - cases) * 3, 0);
 
         ui->holdModifiers(c.keys);
         TestMouse::press(s, at);
