@@ -1,5 +1,6 @@
 #include "DocTool.h"
 
+#include "BoundedJson.h"
 #include "CheckedFileWriter.h"
 #include "DataFolders.h"
 #include "DocToolWindow.h"
@@ -66,6 +67,38 @@ bool samePixels(const juce::Image& a, const juce::Image& b)
     return true;
 }
 
+// A name for a file the export writes: separators, '%' and what file systems refuse become "%XX" (the UTF-8
+// bytes in hex), so the name stays one plain name inside the folder and different names stay different.
+juce::String plainFileName(const juce::String& name)
+{
+    juce::MemoryOutputStream out;
+    for (auto p = name.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto start = p;
+        const auto c = p.getAndAdvance();
+        if (c >= 0x20 && c != 0x7f && juce::String("/\\%\"*:<>?|").indexOfChar(c) < 0)
+        {
+            out.write(start.getAddress(), (size_t) (p.getAddress() - start.getAddress()));
+            continue;
+        }
+        for (auto b = start.getAddress(); b != p.getAddress(); ++b)
+            out << "%" << juce::String::toHexString((int) (unsigned char) *b).paddedLeft('0', 2).toUpperCase();
+    }
+    return out.toUTF8();
+}
+
+// Cuts UTF-8 text after at most `limit` bytes, at the start of a character, and marks the cut.
+void cutWithEllipsis(std::string& text, size_t limit)
+{
+    if (text.size() <= limit)
+        return;
+    auto end = limit;
+    while (end > 0 && ((unsigned char) text[end] & 0xc0) == 0x80)
+        --end;
+    text.resize(end);
+    text += "...";
+}
+
 juce::String readBounded(const juce::File& file)
 {
     if (! file.existsAsFile() || file.getSize() > DocTool::maximumFileSize)
@@ -74,7 +107,7 @@ juce::String readBounded(const juce::File& file)
 }
 } // namespace
 
-DocTool::DocTool() : database(new juce::DynamicObject()) {}
+DocTool::DocTool() = default;
 
 DocTool::~DocTool()
 {
@@ -96,7 +129,7 @@ juce::String DocTool::getProductName() const
 void DocTool::setProduct(Product* newProduct)
 {
     product = newProduct;
-    database = new juce::DynamicObject();
+    clearDatabase();
     exportFolder = findExportFolder();
     screenshotFolder = manualFile = dataFolder = helpFile = juce::File();
     if (newProduct == nullptr)
@@ -108,12 +141,18 @@ void DocTool::setProduct(Product* newProduct)
     {
         // Nothing is created here: the folders come into being with the first file written into them.
         screenshotFolder = exportFolder.getChildFile("images");
-        manualFile = exportFolder.getChildFile(getProductName() + ".js");
+        manualFile = exportFolder.getChildFile(plainFileName(getProductName()) + ".js");
     }
 
     loadHelpFile(dataFolder.getParentDirectory().getChildFile(helpFileName));
     loadHelpFile(helpFile);
     mergeVariationsFromManual();
+}
+
+void DocTool::clearDatabase()
+{
+    databaseKeys = HelpKeyIndex();
+    entries.clear();
 }
 
 juce::StringArray DocTool::splitLines(const juce::String& text)
@@ -129,12 +168,13 @@ void DocTool::loadHelpFile(const juce::File& file)
 {
     const auto lines = splitLines(readBounded(file));
     juce::DynamicObject::Ptr current;
-    juce::String body;
+    // The text grows in a stream, so that a long entry is built in time linear in its length.
+    juce::MemoryOutputStream body;
     auto finish = [&] {
         if (current != nullptr)
-            current->setProperty("text", body);
+            current->setProperty("text", body.toUTF8());
         current = nullptr;
-        body.clear();
+        body.reset();
     };
 
     for (const auto& line : lines)
@@ -158,15 +198,16 @@ void DocTool::loadHelpFile(const juce::File& file)
             continue;
 
         current = new juce::DynamicObject();
-        const auto options = juce::JSON::parse(optionsField);
+        // Options nested too deeply to parse are none, as unparsable ones are.
+        const auto options = BoundedJson::parse(optionsField);
         current->setProperty("options", options);
         current->setProperty("source", file.getFullPathName());
         current->setProperty("key", key);
         current->setProperty("text", juce::String());
         current->setProperty("title", title.isNotEmpty() ? title : key);
         current->setProperty("multi", options.getProperty("multi", juce::var()));
-        database->setProperty(key, juce::var(current.get()));
-        keys.addIfNotAlreadyThere(key);
+        storeEntry(key, current);
+        keys.add(key);
     }
     finish();
 }
@@ -180,12 +221,12 @@ bool DocTool::isProductEntry(const juce::DynamicObject& entry) const
 juce::String DocTool::createHelpFileText() const
 {
     juce::String out;
-    for (const auto& property : database->getProperties())
+    for (size_t i = 0; i < entries.size(); ++i)
     {
-        auto* e = property.value.getDynamicObject();
-        if (e == nullptr || ! isProductEntry(*e))
+        auto* e = entries[i].get();
+        if (! isProductEntry(*e))
             continue;
-        out << "#" << headerField(property.name.toString()) << "/" << headerField(e->getProperty("title").toString());
+        out << "#" << headerField(databaseKeys.getKeys()[(int) i]) << "/" << headerField(e->getProperty("title").toString());
         const auto options = e->getProperty("options");
         if ((bool) options)
             out << "/" << juce::JSON::toString(options, true);
@@ -204,15 +245,19 @@ bool DocTool::saveHelpFile()
 
 juce::DynamicObject* DocTool::getEntry(const juce::String& key) const
 {
-    if (key.isEmpty())
-        return nullptr;
-    return database->getProperty(key).getDynamicObject();
+    const auto index = key.isEmpty() ? -1 : databaseKeys.indexOf(key);
+    return index >= 0 ? entries[(size_t) index].get() : nullptr;
 }
 
 void DocTool::storeEntry(const juce::String& key, juce::DynamicObject::Ptr entry)
 {
-    if (key.isNotEmpty() && entry != nullptr)
-        database->setProperty(key, juce::var(entry.get()));
+    if (key.isEmpty() || entry == nullptr)
+        return;
+    // A replaced entry keeps its key's place in the order.
+    if (databaseKeys.add(key))
+        entries.push_back(entry);
+    else
+        entries[(size_t) databaseKeys.indexOf(key)] = entry;
 }
 
 juce::Component* DocTool::findDocumentedComponent(juce::Component* c, bool acceptFirst) const
@@ -240,16 +285,45 @@ juce::String DocTool::getTitle(const juce::String& key) const
     return e != nullptr ? e->getProperty("title").toString() : juce::String();
 }
 
-juce::String DocTool::replaceReferences(juce::String text) const
+juce::String DocTool::replaceReferences(const juce::String& text) const
 {
-    for (const auto& key : keys)
+    // One pass over the text. Keys hold no "#" (it is dropped from headers), so a reference's key lies between
+    // its run of "#" and the next "#"; of a longer run, the last three belong to the reference.
+    const auto* s = text.toRawUTF8();
+    const auto n = text.getNumBytesAsUTF8();
+    std::string out;
+    size_t i = 0;
+    while (i < n && out.size() <= maximumTextBytes)
     {
-        if (! text.containsChar('#'))
-            break;
-        const auto title = getTitle(key);
-        text = text.replace("###" + key, title).replace("##" + key, title).replace("#" + key, title);
+        const auto* hash = static_cast<const char*>(std::memchr(s + i, '#', n - i));
+        const auto plainEnd = hash != nullptr ? (size_t) (hash - s) : n;
+        if (plainEnd > i)
+        {
+            out.append(s + i, std::min(plainEnd - i, maximumTextBytes + 1 - out.size()));
+            i = plainEnd;
+            continue;
+        }
+        auto keyStart = i;
+        while (keyStart < n && s[keyStart] == '#')
+            ++keyStart;
+        const auto* next = static_cast<const char*>(std::memchr(s + keyStart, '#', n - keyStart));
+        const auto keyReach = (next != nullptr ? (size_t) (next - s) : n) - keyStart;
+        size_t keyLength = 0;
+        const int found = keys.findFirstPrefix(s + keyStart, keyReach, keyLength);
+        const auto run = keyStart - i;
+        if (found < 0)
+        {
+            out.append(s + i, run);
+        }
+        else
+        {
+            out.append(s + i, run - std::min(run, (size_t) 3));
+            out += getTitle(keys.getKeys()[found]).toStdString();
+        }
+        i = found < 0 ? keyStart : keyStart + keyLength;
     }
-    return text;
+    cutWithEllipsis(out, maximumTextBytes);
+    return juce::String::fromUTF8(out.data(), (int) out.size());
 }
 
 juce::String DocTool::getText(const juce::String& key) const
@@ -375,7 +449,7 @@ bool DocTool::saveScreenshot(juce::Component& c, bool withTime)
     if (! juce::PNGImageFormat().writeImageToStream(image, png))
         return false;
     return exportFolder.createDirectory()
-           && CheckedFileWriter::writeData(exportFolder.getChildFile(name + ".png"), png.getMemoryBlock());
+           && CheckedFileWriter::writeData(exportFolder.getChildFile(plainFileName(name) + ".png"), png.getMemoryBlock());
 }
 
 bool DocTool::isAlreadySaved(const juce::Image& image) const
@@ -448,7 +522,7 @@ bool DocTool::captureComponent(juce::Component& c)
     if (! image.isValid() || isAlreadySaved(image))
         return false;
 
-    const auto file = screenshotFolder.getChildFile(key + juce::String(n) + ".png");
+    const auto file = screenshotFolder.getChildFile(plainFileName(key + juce::String(n)) + ".png");
     juce::MemoryOutputStream png;
     if (! juce::PNGImageFormat().writeImageToStream(image, png) || ! screenshotFolder.createDirectory()
         || ! CheckedFileWriter::writeData(file, png.getMemoryBlock()))
@@ -476,7 +550,14 @@ void DocTool::captureTree(juce::Component& c)
 
 juce::String DocTool::createManualText() const
 {
-    return "module.exports = " + juce::JSON::toString(getDatabase()) + ";";
+    // The database object, one property per key, written entry by entry.
+    juce::MemoryOutputStream out;
+    out << "module.exports = {";
+    for (size_t i = 0; i < entries.size(); ++i)
+        out << (i > 0 ? ",\n" : "\n") << juce::JSON::toString(databaseKeys.getKeys()[(int) i]) << ": "
+            << juce::JSON::toString(juce::var(entries[i].get()));
+    out << "\n};";
+    return out.toUTF8();
 }
 
 bool DocTool::writeManual()
@@ -492,7 +573,7 @@ void DocTool::mergeVariationsFromManual()
     auto text = readBounded(manualFile).replace("module.exports = ", "").trim();
     if (text.endsWithChar(';'))
         text = text.dropLastCharacters(1);
-    const auto parsed = juce::JSON::parse(text);
+    const auto parsed = BoundedJson::parse(text);
     auto* stored = parsed.getDynamicObject();
     if (stored == nullptr)
         return;

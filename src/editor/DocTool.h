@@ -2,6 +2,10 @@
 
 #include <JuceHeader.h>
 
+#include "HelpKeyIndex.h"
+
+#include <vector>
+
 class Product;
 
 // The help database: one entry per documented control, keyed by the control's component ID, read from the
@@ -43,16 +47,19 @@ public:
     juce::DynamicObject* getEntry(const juce::String& key) const;
     // Stores an entry under its key, replacing the old one (an edit of the makers' help editor).
     void storeEntry(const juce::String& key, juce::DynamicObject::Ptr entry);
-    const juce::StringArray& getKeys() const { return keys; }
-    juce::var getDatabase() const { return juce::var(database.get()); }
+    const juce::StringArray& getKeys() const { return keys.getKeys(); }
 
     // The entry's title; empty when there is none.
     juce::String getTitle(const juce::String& key) const;
     // The entry's text with its references replaced; empty when there is none.
     juce::String getText(const juce::String& key) const;
     juce::String getTextFor(juce::Component& c) const;
-    // Every "###key", "##key" and "#key" of a known key becomes that entry's title.
-    juce::String replaceReferences(juce::String text) const;
+    // Every "###key", "##key" and "#key" of a known key becomes that entry's title; where several keys fit, the
+    // one read first. A reference is replaced once: the titles put in are not searched again. The result is
+    // cut after maximumTextBytes and then ends with "...".
+    juce::String replaceReferences(const juce::String& text) const;
+    // A help text is shown whole in a bubble; past this many bytes (UTF-8) it stops.
+    static constexpr size_t maximumTextBytes = 4096;
 
     // The pop-up help of the component: the title in bold, then the text, lines flowing into paragraphs and
     // lines beginning with "+" as sub-headings.
@@ -94,6 +101,7 @@ public:
     static constexpr juce::int64 maximumFileSize = 16 * 1024 * 1024;
 
 private:
+    void clearDatabase();
     bool isProductEntry(const juce::DynamicObject& entry) const;
     juce::String getProductName() const;
     void mergeVariationsFromManual();
@@ -104,8 +112,11 @@ private:
     juce::File screenshotFolder, manualFile, dataFolder, helpFile;
     juce::WeakReference<Product> product;
     juce::HashMap<juce::String, juce::Image> screenshots { 101 };
-    juce::DynamicObject::Ptr database;
-    juce::StringArray keys;
+    // The entries in the order their keys were first set, found through the index of those keys.
+    HelpKeyIndex databaseKeys;
+    std::vector<juce::DynamicObject::Ptr> entries;
+    // Every key read from a help file since start-up, in the order first read; references are looked up here.
+    HelpKeyIndex keys;
     juce::Component::SafePointer<juce::Component> window;
     juce::File exportFolder;
 

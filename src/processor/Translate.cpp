@@ -6,46 +6,6 @@ JUCE_IMPLEMENT_SINGLETON(Translate)
 
 namespace
 {
-// Whether no array or object lies deeper than the limit. JUCE's JSON parser descends one call per level, so
-// deep nesting would exhaust the stack. Brackets inside strings (either quote, with backslash escapes, as the
-// parser reads them) do not count.
-bool nestingStaysWithin(const juce::String& text, int limit)
-{
-    int depth = 0;
-    juce::juce_wchar quote = 0;
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
-    {
-        const auto c = p.getAndAdvance();
-        if (quote != 0)
-        {
-            if (c == '\\')
-            {
-                if (p.isEmpty())
-                    break;
-                ++p;
-            }
-            else if (c == quote)
-            {
-                quote = 0;
-            }
-        }
-        else if (c == '"' || c == '\'')
-        {
-            quote = c;
-        }
-        else if (c == '[' || c == '{')
-        {
-            if (++depth > limit)
-                return false;
-        }
-        else if (c == ']' || c == '}')
-        {
-            --depth;
-        }
-    }
-    return true;
-}
-
 const Translate::Placeholders& noPlaceholders()
 {
     static const Translate::Placeholders none;
@@ -68,8 +28,7 @@ void Translate::loadFromFile(const juce::File& file)
     {
         if (text.startsWithChar((juce::juce_wchar) 0xfeff))
             text = text.substring(1);
-        if (nestingStaysWithin(text, maximumNesting))
-            parsed = juce::JSON::parse(text);
+        parsed = BoundedJson::parse(text);
     }
     table = parsed.isObject() ? parsed : juce::var();
 }

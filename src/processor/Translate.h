@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+#include "BoundedJson.h"
+
 // The process-wide table of help texts: sections of keys with text values, read from a JSON file
 // so the texts can be edited or translated without rebuilding. Texts may hold placeholders
 // written as a name between two "$" signs.
@@ -16,7 +18,7 @@ public:
     JUCE_DECLARE_SINGLETON(Translate, false)
 
     // Arrays and objects nested deeper than this make the file invalid (the table nests two levels).
-    static constexpr int maximumNesting = 64;
+    static constexpr int maximumNesting = BoundedJson::maximumNesting;
 
     // Replaces the whole table; a missing or unreadable file leaves it empty.
     void loadFromFile(const juce::File& file);
