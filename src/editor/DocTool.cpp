@@ -198,8 +198,10 @@ void DocTool::loadHelpFile(const juce::File& file)
             continue;
 
         current = new juce::DynamicObject();
-        // Options nested too deeply to parse are none, as unparsable ones are.
-        const auto options = BoundedJson::parse(optionsField);
+        // Options nested too deeply to parse are none, as unparsable ones are; so are options longer than a
+        // header's few flags need, since reading an object takes time growing with the square of its size.
+        const auto options = optionsField.getNumBytesAsUTF8() <= maximumOptionsBytes ? BoundedJson::parse(optionsField)
+                                                                                     : juce::var();
         current->setProperty("options", options);
         current->setProperty("source", file.getFullPathName());
         current->setProperty("key", key);

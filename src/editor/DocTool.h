@@ -97,6 +97,8 @@ public:
     // The lines of a text; a final line break ends the last line instead of starting an empty one.
     static juce::StringArray splitLines(const juce::String& text);
 
+    // A header's options longer than this (UTF-8 bytes) are ignored.
+    static constexpr size_t maximumOptionsBytes = 4096;
     // Files read for the database are refused above this size.
     static constexpr juce::int64 maximumFileSize = 16 * 1024 * 1024;
 

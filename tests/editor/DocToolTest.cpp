@@ -158,6 +158,12 @@ TEST(DocTool, ReferencesBecomeTitles)
     // Plain substring replacement: the shorter key, read first, takes the start of the longer reference.
     EXPECT_EQ(f.tool.getText("Longer"), "all: the knobs first\n");
     EXPECT_EQ(f.tool.replaceReferences("no references"), "no references");
+
+    // A title put in is not searched again, even when the makers' editor gave it a reference.
+    juce::DynamicObject::Ptr retitled = new juce::DynamicObject();
+    retitled->setProperty("title", "#Text too");
+    f.tool.storeEntry("Knob", retitled);
+    EXPECT_EQ(f.tool.replaceReferences("#Knob and #Text"), "#Text too and t");
 }
 
 TEST(DocTool, FindsTheNearestDocumentedComponent)
