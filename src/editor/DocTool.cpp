@@ -7,6 +7,9 @@
 #include "PimseyLook.h"
 #include "Product.h"
 
+#include <cstring>
+#include <string>
+
 JUCE_IMPLEMENT_SINGLETON(DocTool)
 
 namespace
@@ -87,16 +90,25 @@ juce::String plainFileName(const juce::String& name)
     return out.toUTF8();
 }
 
-// Cuts UTF-8 text after at most `limit` bytes, at the start of a character, and marks the cut.
-void cutWithEllipsis(std::string& text, size_t limit)
+// UTF-8 text cut after at most DocTool::maximumTextBytes bytes, at the start of a character, the cut marked.
+juce::String withinTextBound(std::string text)
 {
-    if (text.size() <= limit)
-        return;
-    auto end = limit;
-    while (end > 0 && ((unsigned char) text[end] & 0xc0) == 0x80)
-        --end;
-    text.resize(end);
-    text += "...";
+    if (text.size() > DocTool::maximumTextBytes)
+    {
+        auto end = DocTool::maximumTextBytes;
+        while (end > 0 && ((unsigned char) text[end] & 0xc0) == 0x80)
+            --end;
+        text.resize(end);
+        text += "...";
+    }
+    return juce::String::fromUTF8(text.data(), (int) text.size());
+}
+
+// An entry's title as shown: a title is one header line, but a damaged file may make it as long as the file.
+juce::String titleOf(const juce::DynamicObject& entry)
+{
+    const auto title = entry.getProperty("title").toString();
+    return title.getNumBytesAsUTF8() <= DocTool::maximumTextBytes ? title : withinTextBound(title.toStdString());
 }
 
 juce::String readBounded(const juce::File& file)
@@ -284,7 +296,7 @@ juce::DynamicObject* DocTool::findEntryFor(juce::Component* c) const
 juce::String DocTool::getTitle(const juce::String& key) const
 {
     auto* e = getEntry(key);
-    return e != nullptr ? e->getProperty("title").toString() : juce::String();
+    return e != nullptr ? titleOf(*e) : juce::String();
 }
 
 juce::String DocTool::replaceReferences(const juce::String& text) const
@@ -324,8 +336,7 @@ juce::String DocTool::replaceReferences(const juce::String& text) const
         }
         i = found < 0 ? keyStart : keyStart + keyLength;
     }
-    cutWithEllipsis(out, maximumTextBytes);
-    return juce::String::fromUTF8(out.data(), (int) out.size());
+    return withinTextBound(std::move(out));
 }
 
 juce::String DocTool::getText(const juce::String& key) const
@@ -346,7 +357,7 @@ juce::AttributedString DocTool::createRichText(juce::Component* c) const
     if (e == nullptr)
         return rich;
 
-    const auto title = e->getProperty("title").toString();
+    const auto title = titleOf(*e);
     const juce::Font titleFont(16.0f, juce::Font::bold), headingFont(14.0f, juce::Font::bold), plainFont(12.0f);
     if (title.isNotEmpty())
         rich.append(title + "\n", titleFont);

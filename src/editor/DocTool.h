@@ -49,7 +49,7 @@ public:
     void storeEntry(const juce::String& key, juce::DynamicObject::Ptr entry);
     const juce::StringArray& getKeys() const { return keys.getKeys(); }
 
-    // The entry's title; empty when there is none.
+    // The entry's title, cut as a text is after maximumTextBytes; empty when there is none.
     juce::String getTitle(const juce::String& key) const;
     // The entry's text with its references replaced; empty when there is none.
     juce::String getText(const juce::String& key) const;
@@ -58,7 +58,7 @@ public:
     // one read first. A reference is replaced once: the titles put in are not searched again. The result is
     // cut after maximumTextBytes and then ends with "...".
     juce::String replaceReferences(const juce::String& text) const;
-    // A help text is shown whole in a bubble; past this many bytes (UTF-8) it stops.
+    // A help text or title is shown whole in a bubble or a label; past this many bytes (UTF-8) it stops.
     static constexpr size_t maximumTextBytes = 4096;
 
     // The pop-up help of the component: the title in bold, then the text, lines flowing into paragraphs and

@@ -81,9 +81,12 @@ const Shape shapes[] = {
     { "a long title referenced many times", 1000,
       [](int size) { return "#T/" + repeated("x", 20000) + "\n#Refs/refs\nsee " + repeated("#T ", size) + "\n"; },
       "Refs",
-      [](DocTool&, int, const juce::String& text, const juce::String& richText) {
+      [](DocTool& tool, int, const juce::String& text, const juce::String& richText) {
           expectBoundedText(text, richText);
           EXPECT_TRUE(text.startsWith("see " + repeated("x", 100)));
+          const auto title = tool.getTitle("T");
+          EXPECT_TRUE(title.startsWith(repeated("x", 100)) && title.endsWith("..."));
+          EXPECT_LE(title.getNumBytesAsUTF8(), DocTool::maximumTextBytes + 3);
       } },
     { "many headers", 150000,
       [](int size) {
