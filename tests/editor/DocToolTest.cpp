@@ -335,6 +335,13 @@ TEST(DocTool, ManualRecordsComeBackWithTheNextLoad)
     EXPECT_EQ(variations[0]["img"].toString(), "Own0.png");
     EXPECT_FALSE(f.tool.getEntry("Other")->hasProperty("variations"));
     EXPECT_EQ(f.tool.getEntry("Gone"), nullptr);
+
+    // A manual nested far too deep is ignored, as one that does not parse is.
+    exportFolder.getChildFile("Halvork.js")
+        .replaceWithText("module.exports = {\"Own\": {\"variations\": " + juce::String::repeatedString("[", 100000) + "}};");
+    f.start();
+    ASSERT_NE(f.tool.getEntry("Own"), nullptr);
+    EXPECT_FALSE(f.tool.getEntry("Own")->hasProperty("variations"));
 }
 
 TEST(DocToolWindow, StoresOnlyEntriesThatWereEdited)
