@@ -81,19 +81,23 @@ TEST(Toolbar, ChannelStripToolbarHasTenCellsInOneRowOrTwo)
     EXPECT_EQ(t.getHistoryGroup().getUndoButton().getComponentID(), "UndoButton");
     EXPECT_EQ(t.getHistoryGroup().getRedoButton().getComponentID(), "RedoButton");
 
-    // One row at the editor's 900 pixels: ten cells of 28 and the history's "clear" cell; the preset bar takes
-    // the other 592.
+    // One row at the editor's 900 pixels: ten cells of 28, the history group two of them (undo and redo
+    // halve it); the preset bar takes the other 620. Clearing has no cell: its command (Ctrl+N) reaches it.
     ASSERT_EQ(ui.getEditor().getWidth(), 900);
     EXPECT_EQ(t.getBounds(), R(0, 0, 900, 28));
     const auto one = firstRowCells(t);
     const std::vector<R> expected = { R(0, 0, 28, 28),   R(28, 0, 28, 28),  R(56, 0, 28, 28),  R(84, 0, 28, 28),
-                                      R(112, 0, 28, 28), R(140, 0, 28, 28), R(760, 0, 84, 28), R(844, 0, 28, 28),
+                                      R(112, 0, 28, 28), R(140, 0, 28, 28), R(788, 0, 56, 28), R(844, 0, 28, 28),
                                       R(872, 0, 28, 28) };
     EXPECT_EQ(one, expected);
-    EXPECT_EQ(t.getPresetBar()->getBounds(), R(168, 0, 592, 28));
+    EXPECT_EQ(t.getPresetBar()->getBounds(), R(168, 0, 620, 28));
     EXPECT_EQ(t.getHistoryGroup().getUndoButton().getBounds(), R(0, 0, 28, 28));
     EXPECT_EQ(t.getHistoryGroup().getRedoButton().getBounds(), R(28, 0, 28, 28));
-    EXPECT_EQ(t.getHistoryGroup().getClearButton().getBounds(), R(56, 0, 28, 28));
+    EXPECT_TRUE(t.getHistoryGroup().getClearButton().getBounds().isEmpty());
+    edit(ui.getFrame(), 0.3);
+    ASSERT_TRUE(ui.getFrame().getHistory()->canUndo());
+    EXPECT_TRUE(ui.pressCtrl('n'));
+    EXPECT_FALSE(ui.getFrame().getHistory()->canUndo()) << "Ctrl+N clears the history";
 
     // Two rows (the rows follow the width of the toolbar's parent): the same cells, half the height, centred
     // on the first row; the preset bar below at full width.
