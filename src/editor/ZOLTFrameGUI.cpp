@@ -333,6 +333,7 @@ int ZOLTFrameGUI::getToolbarHeight(int width) const
 
 void ZOLTFrameGUI::resized()
 {
+    coverWholeEditor();
     const int w = getWidth(), h = getHeight();
     const int t = getToolbarHeight(0);
     if (toolbar != nullptr)
@@ -356,6 +357,9 @@ void ZOLTFrameGUI::resized()
                 if (h != t + viewHeight + helpHeight && f != nullptr && ! f->fullscreen)
                 {
                     setSize(w, t + viewHeight + helpHeight);
+                    // The layout of the new size has run; whatever size the editor ends with, the border and
+                    // the about screen cover it.
+                    coverWholeEditor();
                     return;
                 }
             }
@@ -370,9 +374,7 @@ void ZOLTFrameGUI::resized()
             content->setBounds(0, 0, w, helpHeight);
     }
 
-    if (aboutScreen != nullptr)
-        aboutScreen->setBounds(getLocalBounds());
-    resizer.setBounds(getLocalBounds());
+    coverWholeEditor();
 
     if (auto* f = frame.get())
     {
@@ -380,6 +382,13 @@ void ZOLTFrameGUI::resized()
         f->guiWidth = w;
     }
     updateSizeLimits();
+}
+
+void ZOLTFrameGUI::coverWholeEditor()
+{
+    if (aboutScreen != nullptr)
+        aboutScreen->setBounds(getLocalBounds());
+    resizer.setBounds(getLocalBounds());
 }
 
 void ZOLTFrameGUI::updateSizeLimits()

@@ -96,6 +96,8 @@ private:
     void registerCommands();
     void attachKeyMappings(juce::DocumentWindow* newWindow);
     void updateSizeLimits();
+    // The resize border and the about screen take the editor's whole area.
+    void coverWholeEditor();
     int getToolbarHeight(int width) const;
     void closeHelpPopup();
 
