@@ -254,17 +254,19 @@ void DefaultSkinLayout::addMeterLabels(std::vector<DefaultSkinLabel>& labels, co
     const auto bars = left.area.getUnion(right.area).toFloat();
     const auto x = bars.getCentreX();
     const bool down = left.fillsDownwards;
-    const double lowest = down ? 0.0 : -50.0, highest = down ? 24.0 : 0.0;
-    // The reduction meters read 20 log10 of the reduction in dB (0..24 is 1 to about 16 dB), so their scale
-    // prints the reduction itself at the place the meter shows it.
-    const auto values = down ? std::vector<double> { 1, 2, 3, 4, 6, 8, 12, 15 }
+    const double lowest = down ? reductionFloor : -50.0, highest = down ? 24.0 : 0.0;
+    // The reduction meters read 20 log10 of the reduction in dB (-12..24 is a quarter of a decibel to about
+    // 16 dB), so their scale prints the reduction itself at the place the meter shows it, from 0 at the top
+    // (nothing lit) on.
+    const auto values = down ? std::vector<double> { 0, 0.5, 1, 2, 3, 4, 6, 8, 15 }
                              : std::vector<double> { 0, -5, -10, -15, -20, -30, -40, -50 };
     for (auto v : values)
     {
-        const auto shown = down ? 20.0 * std::log10(v) : v;
+        const auto shown = ! down ? v : v > 0.0 ? 20.0 * std::log10(v) : lowest;
         const auto share = (float) ((shown - lowest) / (highest - lowest));
         const auto y = down ? bars.getY() + share * bars.getHeight() : bars.getBottom() - share * bars.getHeight();
-        labels.push_back(makeLabel(fonts, numberText(v), { x, y }, scaleHeight, false, Role::scale));
+        const auto text = v > 0.0 && v < 1.0 ? juce::String(v, 1) : numberText(v);
+        labels.push_back(makeLabel(fonts, text, { x, y }, scaleHeight, false, Role::scale));
     }
     // Below the lowest scale number, which sits on the bars' bottom edge.
     const auto below = bars.getBottom() + 15.0f;
