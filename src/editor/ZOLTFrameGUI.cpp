@@ -436,12 +436,23 @@ void ZOLTFrameGUI::mouseEnter(const juce::MouseEvent& e)
     auto* c = e.eventComponent;
     if (c == nullptr || c == this || helpBar == nullptr || helpBar->isParentOf(c) || c == helpBar.get())
         return;
-    auto* tooltipClient = dynamic_cast<juce::TooltipClient*>(c);
-    if (tooltipClient == nullptr || dynamic_cast<HelpCompSource*>(c) != nullptr)
+    if (dynamic_cast<HelpCompSource*>(c) != nullptr)
         return;
-    if (tooltipClient->getTooltip().isNotEmpty())
+    auto* tooltipClient = dynamic_cast<juce::TooltipClient*>(c);
+    if (tooltipClient != nullptr && tooltipClient->getTooltip().isNotEmpty())
+    {
         requestHelp(c);
-    else
+        return;
+    }
+    // A control without a tip of its own (a settings row's button or slider, a meter of the panel) shows the
+    // help of the documented control it belongs to; the editor's own entry is not one.
+    if (auto* documented = DocTool::getInstance()->findDocumentedComponent(c, false);
+        documented != nullptr && documented != this && isParentOf(documented))
+    {
+        requestHelp(documented);
+        return;
+    }
+    if (tooltipClient != nullptr)
         requestHelp((juce::Component*) nullptr);
 }
 
@@ -459,6 +470,8 @@ void ZOLTFrameGUI::showHelpText(juce::Component* c)
             return;
         text = tooltipClient->getTooltip();
     }
+    // The help file ends each text with a line break: the bar shows one line.
+    text = text.trim();
     if (text.isEmpty())
         return;
 
