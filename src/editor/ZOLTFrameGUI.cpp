@@ -433,7 +433,37 @@ void ZOLTFrameGUI::childBoundsChanged(juce::Component* child)
 
 void ZOLTFrameGUI::mouseEnter(const juce::MouseEvent& e)
 {
+    requestHelpForPointed(pointedControl(e));
+}
+
+juce::Component* ZOLTFrameGUI::pointedControl(const juce::MouseEvent& e)
+{
     auto* c = e.eventComponent;
+    if (c == nullptr)
+        return nullptr;
+    auto position = e.getEventRelativeTo(c).getPosition();
+    for (bool descended = true; descended;)
+    {
+        descended = false;
+        for (int i = c->getNumChildComponents(); --i >= 0;)
+        {
+            auto* child = c->getChildComponent(i);
+            const auto inChild = child->getLocalPoint(c, position);
+            if (child->isVisible() && ! child->isEnabled() && child->getLocalBounds().contains(inChild))
+            {
+                c = child;
+                position = inChild;
+                descended = true;
+                break;
+            }
+        }
+    }
+    return c;
+}
+
+void ZOLTFrameGUI::requestHelpForPointed(juce::Component* c)
+{
+    pointedForHelp = c;
     if (c == nullptr || c == this || helpBar == nullptr || helpBar->isParentOf(c) || c == helpBar.get())
         return;
     if (dynamic_cast<HelpCompSource*>(c) != nullptr)
@@ -524,6 +554,11 @@ void ZOLTFrameGUI::mouseMove(const juce::MouseEvent& e)
     auto* f = frame.get();
     if (c == nullptr || f == nullptr)
         return;
+    // Onto or off a dimmed control inside the component the mouse is in: no enter tells of it.
+    auto* pointed = pointedControl(e);
+    auto* before = pointedForHelp.getComponent();
+    if (pointed != before && (pointed != c || (before != nullptr && c->isParentOf(before))))
+        requestHelpForPointed(pointed);
     const bool wanted = dynamic_cast<juce::TooltipClient*>(c) != nullptr
                         && ((e.mods.isCtrlDown() && e.mods.isAltDown()) || f->showHelp.getValue() != 0.0);
     if (! wanted)

@@ -267,3 +267,32 @@ TEST(HelpForEveryControl, ASwitchThatCannotBeUsedShowsItsHelp)
     EXPECT_NE(dynamic_cast<SkinCompControll*>(ext[0].control), nullptr);
     EXPECT_EQ(checkEveryControl(ui, ext, "unusable"), 1);
 }
+
+// A dimmed control (nothing to undo or redo yet, no preset before the first) lets the mouse through to the
+// bar under it, yet resting on it shows its own help.
+TEST(HelpForEveryControl, DimmedControlsShowTheirOwnHelp)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    EditorHarness ui(atDefaultSize([](ZOLTFrame&, MultiFxProduct&) {}));
+    EditorHarness::pump(100);
+    auto& editor = ui.getEditor();
+    auto* bar = editor.getHelpBar();
+    for (auto* id : { "UndoButton", "RedoButton", "PresetPrev" })
+    {
+        SCOPED_TRACE(id);
+        auto* dimmed = ui.find(id);
+        ASSERT_NE(dimmed, nullptr);
+        ASSERT_FALSE(dimmed->isEnabled());
+        // From a neighbour of the same group onto the dimmed control, and from outside straight onto it.
+        for (auto* from : { (juce::Component*) ui.find("AboutButton"), dimmed->getParentComponent() })
+        {
+            bar->deleteAllChildren();
+            ui.moveTo(*from, { 1, 1 });
+            ui.hover(*dimmed);
+            ui.fireHelpTimer();
+            auto* label = dynamic_cast<juce::Label*>(bar->getChildComponent(0));
+            ASSERT_NE(label, nullptr) << "no help of its own";
+            EXPECT_EQ(label->getText(), DocTool::getInstance()->getTextFor(*dimmed).trim());
+        }
+    }
+}
