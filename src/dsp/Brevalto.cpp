@@ -147,8 +147,8 @@ juce::Array<Parameter*> Brevalto::getParameters()
     };
     for (const MeterView m : { MeterView { inputMeter.getGain1Parameter(), "input1", -50.0, 0.0 },
                                MeterView { inputMeter.getGain2Parameter(), "input2", -50.0, 0.0 },
-                               MeterView { reductionMeter.getGain1Parameter(), "reduction1", 0.0, 24.0 },
-                               MeterView { reductionMeter.getGain2Parameter(), "reduction2", 0.0, 24.0 } })
+                               MeterView { reductionMeter.getGain1Parameter(), "reduction1", reductionMeterFloor, 24.0 },
+                               MeterView { reductionMeter.getGain2Parameter(), "reduction2", reductionMeterFloor, 24.0 } })
     {
         if (m.p.getName() != m.name)
             m.p.setName(m.name);

@@ -54,6 +54,9 @@ public:
     void processOversampled(StereoFrameBuffer& block, StereoFrame* state) override;
     // The registered parameters, then the meters as "input1", "input2", "reduction1", "reduction2".
     juce::Array<Parameter*> getParameters() override;
+    // The lowest reading of the reduction meters: they show 20 log10 of the reduction in dB, so -12 is a
+    // quarter of a decibel, and a meter lights from small reductions (bus glue) on.
+    static constexpr double reductionMeterFloor = -12.0;
     juce::Array<Parameter*> getToolbarParameters() override;
     // Resets the meters and derives every coefficient for the oversampled rate.
     void overSamplingChanged(double rate) override;

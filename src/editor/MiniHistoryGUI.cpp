@@ -27,18 +27,12 @@ MiniHistoryGUI::~MiniHistoryGUI()
 void MiniHistoryGUI::resized()
 {
     const int w = getWidth(), h = getHeight();
-    if (w >= 3 * h)
-    {
-        // Room for three square cells: undo, redo, then "clear".
-        undoButton->setBounds(0, 0, w / 3, h);
-        redoButton->setBounds(undoButton->getRight(), 0, w / 3, h);
-        clearButton.setBounds(redoButton->getRight(), 0, w - 2 * (w / 3), h);
-    }
-    else if (w > h)
+    // The "clear" button takes no room: clearing is reached through its command (Ctrl+N).
+    clearButton.setBounds({});
+    if (w > h)
     {
         undoButton->setBounds(0, 0, w / 2, h);
         redoButton->setBounds(undoButton->getRight(), 0, w / 2, h);
-        clearButton.setBounds({});
     }
     else
     {

@@ -71,16 +71,13 @@ void MultiFxToolbar::resized()
         place(slider);
 
     const int rest = rows == 1 ? juce::jmax(0, w - n * c) : w;
-    // In one row the history's "clear" button takes a cell of its own beside redo, from the preset bar, so that
-    // clearing can be reached with the mouse (two rows keep the cells centred and the button zero-sized).
-    const int clearCell = rows == 1 && rest >= 2 * c ? c : 0;
     if (rows == 1 && presetBar != nullptr)
     {
-        presetBar->setBounds(x, 0, rest - clearCell, c);
-        x += rest - clearCell;
+        presetBar->setBounds(x, 0, rest, c);
+        x += rest;
     }
-    historyGroup.setBounds(x, 0, 2 * c + clearCell, c);
-    x += 2 * c + clearCell;
+    historyGroup.setBounds(x, 0, 2 * c, c);
+    x += 2 * c;
     if (elementToolbarComponent != nullptr)
         elementToolbarComponent->setBounds(x, 0, rest, c);
     place(helpSwitch.get());

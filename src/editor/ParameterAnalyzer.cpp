@@ -57,6 +57,8 @@ void ParameterAnalyzer::setParameter(Parameter* parameterToShow)
     description = p->getDescription();
     if (description.isEmpty())
         description = docs->getText(key);
+    // The help file ends a text with a line break; the row shows one line.
+    description = description.trim();
     // The label has no width before the row is laid out; the description is fitted when it is.
     fitDescription();
 }

@@ -1,5 +1,6 @@
 #include "ParameterPropertyComp.h"
 
+#include "HelpRenderer.h"
 #include "Parameter.h"
 
 namespace
@@ -20,4 +21,19 @@ ParameterPropertyComp::ParameterPropertyComp(Parameter* p)
         setComponentID(p->getDocKey());
     // Placed by the property component's own layout, at the look's content position.
     addAndMakeVisible(slider);
+}
+
+std::unique_ptr<juce::Component> ParameterPropertyComp::createHelpComponent()
+{
+    return slider.createHelpComponent();
+}
+
+void ParameterPropertyComp::mouseEnter(const juce::MouseEvent&)
+{
+    HelpRenderer::requestHelpFor(this, this, true);
+}
+
+void ParameterPropertyComp::mouseExit(const juce::MouseEvent&)
+{
+    HelpRenderer::requestHelpFor(nullptr, this, true);
 }

@@ -112,23 +112,37 @@ void PresetListGUI::changeListenerCallback(juce::ChangeBroadcaster* source)
     resized();
 }
 
+int PresetListGUI::getReadableNameWidth() const
+{
+    // The name as the look sets it in its button, with a little air; never narrower than three cells, and a
+    // very long name is squeezed rather than given the whole bar.
+    const int h = getHeight();
+    const auto font = PimseyLook::getInstance()->getFontForBox(0.0f, (float) juce::jmax(0, h - 4));
+    const int text = (int) std::ceil(font.getStringWidthFloat(browserButton.getButtonText())) + 4 + h / 2;
+    return juce::jlimit(3 * h, juce::jmax(3 * h, 8 * h), text);
+}
+
 void PresetListGUI::resized()
 {
     const int w = getWidth(), h = getHeight();
     const bool withSave = saveButton.isVisible();
-    // The snapshot buttons never push the name below two cells or the snapshot button out of the bar: the
-    // newest ones show, the oldest are cut off.
-    const int room = juce::jmax(0, w - 7 * h);
-    const int c = w <= 220 ? 0 : juce::jmin(snapshotList.getContentExtent(), room);
+    const int fixed = (withSave ? 5 : 3) * h;
+    // The snapshot buttons take only what the name leaves at its readable width, in whole buttons: those
+    // that do not fit are reached through the snapshot menu, never drawn under another control.
+    const int room = w <= 220 || ! withSave ? 0 : juce::jmax(0, w - fixed - getReadableNameWidth());
+    if (snapshotList.getHeight() != h)
+        snapshotList.setSize(snapshotList.getWidth(), h);
+    snapshotList.showWithin(room);
+    const int c = snapshotList.getNumShown() > 0 ? snapshotList.getWidth() : 0;
     loadButton.setBounds(0, 0, h, h);
     previousButton.setBounds(h, 0, h, h);
-    browserButton.setBounds(previousButton.getRight(), 0, w - c - (withSave ? 5 : 3) * h, h);
+    browserButton.setBounds(previousButton.getRight(), 0, juce::jmax(0, w - c - fixed), h);
     nextButton.setBounds(browserButton.getRight(), 0, h, h);
     if (withSave)
     {
         saveButton.setBounds(nextButton.getRight(), 0, h, h);
-        snapshotList.setBounds(saveButton.getRight(), 0, c, h);
-        snapshotButton.setBounds(snapshotList.getRight(), 0, h, h);
+        snapshotList.setTopLeftPosition(saveButton.getRight(), 0);
+        snapshotButton.setBounds(saveButton.getRight() + c, 0, h, h);
     }
     snapshotList.setVisible(withSave && c > 0);
 }

@@ -59,6 +59,8 @@ public:
     IconButton& getNextButton() { return nextButton; }
     IconButton& getPreviousButton() { return previousButton; }
     juce::TextButton& getBrowserButton() { return browserButton; }
+    // The width the preset name keeps beside the snapshot buttons.
+    int getReadableNameWidth() const;
 
 private:
     void showSnapshotMenu(bool deleting);

@@ -1,5 +1,6 @@
 #include "SnapshotListGUI.h"
 
+#include "PimseyLook.h"
 #include "PresetListBase.h"
 #include "ZOLTHistory.h"
 
@@ -42,7 +43,58 @@ void SnapshotListGUI::changeListenerCallback(juce::ChangeBroadcaster*)
             buttons.add(button);
         }
     }
+    showWithin(room);
+}
+
+void SnapshotListGUI::showWithin(int width)
+{
+    room = width;
+    // The newest come first in the row: they show as long as each fits whole.
+    int used = 0;
+    const int extent = juce::jmax(PimseyLook::rowSize, getHeight());
+    for (int i = buttons.size(); --i >= 0;)
+        if (auto* button = buttons[i].getComponent())
+        {
+            const bool fits = room < 0 || used + extent <= room;
+            button->setVisible(fits);
+            if (fits)
+                used += extent;
+        }
     updateSizeToContent();
+}
+
+int SnapshotListGUI::getNumShown() const
+{
+    int shown = 0;
+    for (auto& b : buttons)
+        if (auto* button = b.getComponent(); button != nullptr && button->isVisible())
+            ++shown;
+    return shown;
+}
+
+void SnapshotListGUI::resized()
+{
+    const int h = getHeight();
+    bool changed = false;
+    {
+        const juce::ScopedValueSetter<bool> guard(squaring, true);
+        for (auto& b : buttons)
+            if (auto* button = b.getComponent(); button != nullptr && h > 0 && button->getWidth() != h)
+            {
+                button->setSize(h, h);
+                changed = true;
+            }
+    }
+    if (changed)
+        showWithin(room);
+    else
+        ContentSizedComponent::resized();
+}
+
+void SnapshotListGUI::childBoundsChanged(juce::Component* child)
+{
+    if (! squaring)
+        ContentSizedComponent::childBoundsChanged(child);
 }
 
 void SnapshotListGUI::mouseUp(const juce::MouseEvent& e)

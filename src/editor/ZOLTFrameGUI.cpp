@@ -333,6 +333,7 @@ int ZOLTFrameGUI::getToolbarHeight(int width) const
 
 void ZOLTFrameGUI::resized()
 {
+    coverWholeEditor();
     const int w = getWidth(), h = getHeight();
     const int t = getToolbarHeight(0);
     if (toolbar != nullptr)
@@ -356,6 +357,9 @@ void ZOLTFrameGUI::resized()
                 if (h != t + viewHeight + helpHeight && f != nullptr && ! f->fullscreen)
                 {
                     setSize(w, t + viewHeight + helpHeight);
+                    // The layout of the new size has run; whatever size the editor ends with, the border and
+                    // the about screen cover it.
+                    coverWholeEditor();
                     return;
                 }
             }
@@ -370,9 +374,7 @@ void ZOLTFrameGUI::resized()
             content->setBounds(0, 0, w, helpHeight);
     }
 
-    if (aboutScreen != nullptr)
-        aboutScreen->setBounds(getLocalBounds());
-    resizer.setBounds(getLocalBounds());
+    coverWholeEditor();
 
     if (auto* f = frame.get())
     {
@@ -380,6 +382,13 @@ void ZOLTFrameGUI::resized()
         f->guiWidth = w;
     }
     updateSizeLimits();
+}
+
+void ZOLTFrameGUI::coverWholeEditor()
+{
+    if (aboutScreen != nullptr)
+        aboutScreen->setBounds(getLocalBounds());
+    resizer.setBounds(getLocalBounds());
 }
 
 void ZOLTFrameGUI::updateSizeLimits()
@@ -424,15 +433,56 @@ void ZOLTFrameGUI::childBoundsChanged(juce::Component* child)
 
 void ZOLTFrameGUI::mouseEnter(const juce::MouseEvent& e)
 {
+    requestHelpForPointed(pointedControl(e));
+}
+
+juce::Component* ZOLTFrameGUI::pointedControl(const juce::MouseEvent& e)
+{
     auto* c = e.eventComponent;
+    if (c == nullptr)
+        return nullptr;
+    auto position = e.getEventRelativeTo(c).getPosition();
+    for (bool descended = true; descended;)
+    {
+        descended = false;
+        for (int i = c->getNumChildComponents(); --i >= 0;)
+        {
+            auto* child = c->getChildComponent(i);
+            const auto inChild = child->getLocalPoint(c, position);
+            if (child->isVisible() && ! child->isEnabled() && child->getLocalBounds().contains(inChild))
+            {
+                c = child;
+                position = inChild;
+                descended = true;
+                break;
+            }
+        }
+    }
+    return c;
+}
+
+void ZOLTFrameGUI::requestHelpForPointed(juce::Component* c)
+{
+    pointedForHelp = c;
     if (c == nullptr || c == this || helpBar == nullptr || helpBar->isParentOf(c) || c == helpBar.get())
         return;
-    auto* tooltipClient = dynamic_cast<juce::TooltipClient*>(c);
-    if (tooltipClient == nullptr || dynamic_cast<HelpCompSource*>(c) != nullptr)
+    if (dynamic_cast<HelpCompSource*>(c) != nullptr)
         return;
-    if (tooltipClient->getTooltip().isNotEmpty())
+    auto* tooltipClient = dynamic_cast<juce::TooltipClient*>(c);
+    if (tooltipClient != nullptr && tooltipClient->getTooltip().isNotEmpty())
+    {
         requestHelp(c);
-    else
+        return;
+    }
+    // A control without a tip of its own (a settings row's button or slider, a meter of the panel) shows the
+    // help of the documented control it belongs to; the editor's own entry is not one.
+    if (auto* documented = DocTool::getInstance()->findDocumentedComponent(c, false);
+        documented != nullptr && documented != this && isParentOf(documented))
+    {
+        requestHelp(documented);
+        return;
+    }
+    if (tooltipClient != nullptr)
         requestHelp((juce::Component*) nullptr);
 }
 
@@ -450,6 +500,8 @@ void ZOLTFrameGUI::showHelpText(juce::Component* c)
             return;
         text = tooltipClient->getTooltip();
     }
+    // The help file ends each text with a line break: the bar shows one line.
+    text = text.trim();
     if (text.isEmpty())
         return;
 
@@ -502,6 +554,11 @@ void ZOLTFrameGUI::mouseMove(const juce::MouseEvent& e)
     auto* f = frame.get();
     if (c == nullptr || f == nullptr)
         return;
+    // Onto or off a dimmed control inside the component the mouse is in: no enter tells of it.
+    auto* pointed = pointedControl(e);
+    auto* before = pointedForHelp.getComponent();
+    if (pointed != before && (pointed != c || (before != nullptr && c->isParentOf(before))))
+        requestHelpForPointed(pointed);
     const bool wanted = dynamic_cast<juce::TooltipClient*>(c) != nullptr
                         && ((e.mods.isCtrlDown() && e.mods.isAltDown()) || f->showHelp.getValue() != 0.0);
     if (! wanted)

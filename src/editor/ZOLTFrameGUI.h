@@ -96,6 +96,12 @@ private:
     void registerCommands();
     void attachKeyMappings(juce::DocumentWindow* newWindow);
     void updateSizeLimits();
+    // The control under the mouse: the event's component, or a dimmed control inside it that lets the mouse
+    // through (a disabled button takes no clicks but still explains itself).
+    static juce::Component* pointedControl(const juce::MouseEvent& e);
+    void requestHelpForPointed(juce::Component* c);
+    // The resize border and the about screen take the editor's whole area.
+    void coverWholeEditor();
     int getToolbarHeight(int width) const;
     void closeHelpPopup();
 
@@ -111,6 +117,8 @@ private:
     std::unique_ptr<juce::CallOutBox> helpPopup;
     std::unique_ptr<RichTextComp> helpPopupContent;
     juce::WeakReference<juce::Component> helpPopupTarget;
+    // The control whose help was last asked for from the mouse's position.
+    juce::Component::SafePointer<juce::Component> pointedForHelp;
     bool adoptingViewSize = false;
 
     JUCE_DECLARE_NON_COPYABLE(ZOLTFrameGUI)

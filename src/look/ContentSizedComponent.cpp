@@ -12,6 +12,9 @@ ContentSizedComponent::~ContentSizedComponent()
 
 int ContentSizedComponent::extentOf(juce::Component& child) const
 {
+    // A hidden child takes no room.
+    if (! child.isVisible())
+        return 0;
     return juce::jmax(PimseyLook::rowSize, isHorizontal() ? child.getWidth() : child.getHeight());
 }
 
@@ -21,6 +24,8 @@ void ContentSizedComponent::resized()
     for (int i = content.size(); --i >= 0;)
     {
         auto& child = *content.getUnchecked(i);
+        if (! child.isVisible())
+            continue;
         const int extent = extentOf(child);
         if (isHorizontal())
             child.setBounds(position, 0, extent, getHeight());

@@ -3,7 +3,7 @@
 #include <JuceHeader.h>
 
 // A row or a column of owned child components that sizes itself to them along its axis. Each child takes at
-// least the look's row size along the axis; the last added child comes first.
+// least the look's row size along the axis, a hidden one none; the last added child comes first.
 class ContentSizedComponent : public juce::Component
 {
 public:
@@ -23,6 +23,8 @@ public:
     void updateSizeToContent();
     // The sum of the children's extents along the axis: the size updateSizeToContent gives.
     int getContentExtent() const;
+    int getNumContent() const { return content.size(); }
+    juce::Component* getContent(int index) const { return content[index]; }
     bool isHorizontal() const { return axis == 1; }
     // The component's place in the content, searched from the last entry; -1 when absent.
     int indexOfContent(juce::Component* component) const;

@@ -1,6 +1,7 @@
 #include "SkinCompControll.h"
 
 #include "SkinComp.h"
+#include "SkinCompGUI.h"
 #include "SkinGUI.h"
 
 SkinCompControll::SkinCompControll(SkinComp* c, SkinGUI* p)
@@ -9,6 +10,9 @@ SkinCompControll::SkinCompControll(SkinComp* c, SkinGUI* p)
     setAlpha(0.0f);
     if (c != nullptr)
     {
+        // Named as its comp's view, so that where its control does not take the mouse (a meter, a switch
+        // that cannot be used), the help of the comp is found here.
+        setComponentID(SkinCompGUI::componentIdFor(c));
         c->addChangeListener(this);
         control.reset(c->createControl());
         addControl();

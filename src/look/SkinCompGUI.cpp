@@ -4,18 +4,6 @@
 #include "SkinComp.h"
 #include "SkinGUI.h"
 
-namespace
-{
-// The comp's id with its first character in upper case, the view's help key.
-juce::String componentIdFor(SkinComp* comp)
-{
-    if (comp == nullptr)
-        return {};
-    const auto id = comp->getName();
-    return id.substring(0, 1).toUpperCase() + id.substring(1);
-}
-} // namespace
-
 SkinCompGUI::SkinCompGUI(SkinComp* c, SkinGUI* p)
     : BoundDrivenComponent(c != nullptr ? &c->graphicArea : nullptr), comp(c), panel(p)
 {
@@ -105,4 +93,12 @@ void SkinCompGUI::drawFrame(juce::Graphics& g, SkinComp& c, int frame)
     const auto source = c.getFrameSourceArea(frame);
     g.drawImage(strip, 0, 0, frameArea.getWidth(), frameArea.getHeight(), source.getX(), source.getY(),
                 source.getWidth(), source.getHeight());
+}
+
+juce::String SkinCompGUI::componentIdFor(SkinComp* comp)
+{
+    if (comp == nullptr)
+        return {};
+    const auto id = comp->getName();
+    return id.substring(0, 1).toUpperCase() + id.substring(1);
 }

@@ -13,6 +13,8 @@ class SkinGUI;
 class SkinCompGUI : public BoundDrivenComponent
 {
 public:
+    // The comp's id with its first character in upper case, the view's help key.
+    static juce::String componentIdFor(SkinComp* comp);
     SkinCompGUI(SkinComp* comp, SkinGUI* panel);
     ~SkinCompGUI() override;
 

@@ -411,11 +411,14 @@ bool PresetListBase::holdTheSameState(const Preset& a, const Preset& b)
     Preset first(a), second(b);
     // What saving, loading and snapshots add does not make the state differ; nor does what a preset load
     // never applies: the skin file (a path of this machine that shipped presets leave out), the editor's
-    // scale and the pop-up switch.
-    for (auto* attribute : { "version", "presetName", "time", "skin", "uiscale", "showPopups" })
+    // scale, the pop-up switch and the oversampling settings (the machine's, not the sound's).
+    for (auto* preset : { &first, &second })
     {
-        first.removeAttribute(attribute);
-        second.removeAttribute(attribute);
+        for (auto* attribute : { "version", "presetName", "time", "skin", "uiscale", "showPopups" })
+            preset->removeAttribute(attribute);
+        for (auto* settings : { "multioversampler", "offlinemultioversampler" })
+            while (auto* child = preset->getChildByName(settings))
+                preset->removeChildElement(child, true);
     }
     return first.isEquivalentTo(second);
 }

@@ -34,7 +34,7 @@ TEST(Brevalto, RegistersItsParametersInListOrderAndAppendsTheMeters)
     for (int i = 14; i < 18; ++i)
     {
         EXPECT_TRUE(all[i]->isDisplayOnly());
-        EXPECT_EQ(all[i]->getMinimum(), i < 16 ? -50.0 : 0.0);
+        EXPECT_EQ(all[i]->getMinimum(), i < 16 ? -50.0 : Brevalto::reductionMeterFloor); // a quarter of a decibel
         EXPECT_EQ(all[i]->getMaximum(), i < 16 ? 0.0 : 24.0);
     }
 

@@ -120,7 +120,7 @@ inline double heardGainDbOnceAt(JackPlayer& player, double expectedDb, double to
 // Cells of the toolbar in one row over an editor of width w, in the editor's coordinates (28 pixels a cell).
 struct ToolbarCells
 {
-    explicit ToolbarCells(int w) : next(w - 214), save(w - 186), snapshot(w - 157), undo(w - 129), redo(w - 105), about(w - 18) {}
+    explicit ToolbarCells(int w) : next(w - 182), save(w - 154), snapshot(w - 126), undo(w - 98), redo(w - 70), about(w - 18) {}
     static constexpr int y = 14, power = 13, settings = 38;
     int next, save, snapshot, undo, redo, about;
 };

@@ -63,7 +63,7 @@ TEST(PresetBar, LaysOutItsControlsAndGivesTheSnapshotsRoomOnlyAbove220Pixels)
 
     bar.setSize(400, 28);
     const int c = bar.getSnapshotList().getContentExtent();
-    EXPECT_EQ(c, 2 * 24);
+    EXPECT_EQ(c, 2 * 28) << "square buttons as high as the bar";
     EXPECT_EQ(bar.getLoadButton().getBounds(), juce::Rectangle<int>(0, 0, 28, 28));
     EXPECT_EQ(bar.getPreviousButton().getBounds(), juce::Rectangle<int>(28, 0, 28, 28));
     EXPECT_EQ(bar.getBrowserButton().getBounds(), juce::Rectangle<int>(56, 0, 400 - c - 5 * 28, 28));
@@ -72,17 +72,20 @@ TEST(PresetBar, LaysOutItsControlsAndGivesTheSnapshotsRoomOnlyAbove220Pixels)
     EXPECT_EQ(bar.getSnapshotList().getBounds(), juce::Rectangle<int>(bar.getSaveButton().getRight(), 0, c, 28));
     EXPECT_EQ(bar.getSnapshotButton().getBounds(), juce::Rectangle<int>(400 - 28, 0, 28, 28));
 
-    // 220 pixels or less: no room for the snapshot buttons; one more and they are back.
+    // 220 pixels or less: no room for the snapshot buttons.
     bar.setSize(220, 28);
     EXPECT_FALSE(bar.getSnapshotList().isVisible());
     EXPECT_EQ(bar.getBrowserButton().getWidth(), 220 - 5 * 28);
     EXPECT_EQ(bar.getSnapshotButton().getRight(), 220);
-    // One more and they are back, as far as the name keeps two cells.
-    bar.setSize(221, 28);
+    // Wider, a snapshot shows once the name keeps its readable width beside it, and only whole.
+    const int readable = bar.getReadableNameWidth();
+    bar.setSize(5 * 28 + readable + 27, 28);
+    EXPECT_FALSE(bar.getSnapshotList().isVisible());
+    bar.setSize(5 * 28 + readable + 28, 28);
     EXPECT_TRUE(bar.getSnapshotList().isVisible());
-    EXPECT_EQ(bar.getSnapshotList().getWidth(), 221 - 7 * 28);
-    EXPECT_EQ(bar.getBrowserButton().getWidth(), 2 * 28);
-    bar.setSize(7 * 28 + c, 28);
+    EXPECT_EQ(bar.getSnapshotList().getWidth(), 28);
+    EXPECT_EQ(bar.getBrowserButton().getWidth(), readable);
+    bar.setSize(5 * 28 + readable + c, 28);
     EXPECT_EQ(bar.getSnapshotList().getWidth(), c);
 
     // A list without a preset source can neither save nor keep snapshots.
@@ -252,9 +255,10 @@ TEST(PresetBar, TakesNoSnapshotAtTheLimitAndItsHelpSaysWhy)
 
     // The menu still works: deleting one makes room again.
     EXPECT_EQ(w.bar.createSnapshotMenu(true).getNumItems(), PresetListBase::maxSnapshots + 1) << "and clear";
-    // However many there are, the snapshot button stays in the bar and the name keeps two cells.
+    // However many there are, the snapshot button stays in the bar and the name keeps its readable width.
     EXPECT_EQ(button.getRight(), w.bar.getWidth());
-    EXPECT_EQ(w.bar.getBrowserButton().getWidth(), 2 * 28);
+    EXPECT_GE(w.bar.getBrowserButton().getWidth(), w.bar.getReadableNameWidth());
+    EXPECT_LT(w.bar.getBrowserButton().getWidth(), w.bar.getReadableNameWidth() + 28);
     w.bar.applySnapshotMenuChoice(PresetListBase::maxSnapshots, true);
     pump();
     EXPECT_EQ(button.getComponentID(), "SnapShotButton");

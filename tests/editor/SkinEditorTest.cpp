@@ -1,6 +1,7 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include "AboutScreen.h"
 #include "MultiFxFrame.h"
 #include "MultiFxProduct.h"
 #include "SkinCompGUI.h"
@@ -131,5 +132,39 @@ TEST(SkinEditor, TheSavedSizeComesBackWhole)
             EXPECT_EQ(ui.getEditor().getBounds().toString(), size.toString()) << "restart " << restart;
             ui.getProcessor().getStateInformation(state);
         }
+    }
+}
+
+// The resize border takes the editor's whole area after every layout, also the one in which the editor
+// adopts the panel's height.
+TEST(SkinEditor, TheResizeBorderCoversTheWholeEditorOnceTheSkinSizedIt)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    // At the panel's own size, as on a screen twice its size.
+    EditorHarness::Options options;
+    options.beforeEditor = [](ZOLTFrame& frame) {
+        dynamic_cast<MultiFxFrame&>(frame).getMultiFxProduct()->getSkin().setScale(1.0, true);
+    };
+    EditorHarness ui(options);
+    EditorHarness::pump(100);
+    EXPECT_EQ(ui.getEditor().getWidth(), 900);
+    EXPECT_EQ(ui.getEditor().getResizer().getBounds(), ui.getEditor().getLocalBounds()) << "the default skin's start";
+    for (const int width : { 900, 777, 1001 })
+    {
+        SCOPED_TRACE(width);
+        ui.resizeEditor(width, width);
+        EditorHarness::pump(100);
+        auto& editor = ui.getEditor();
+        EXPECT_EQ(editor.getResizer().getBounds(), editor.getLocalBounds());
+        EXPECT_EQ(editor.getAboutScreen()->getBounds(), editor.getLocalBounds());
+
+        // And after a restart at that size.
+        juce::MemoryBlock state;
+        ui.getProcessor().getStateInformation(state);
+        ui.deleteEditor();
+        ui.getProcessor().setStateInformation(state.getData(), (int) state.getSize());
+        ui.makeEditor();
+        EditorHarness::pump(100);
+        EXPECT_EQ(ui.getEditor().getResizer().getBounds(), ui.getEditor().getLocalBounds()) << "restarted";
     }
 }

@@ -6,13 +6,16 @@
 #include "MultiFxProduct.h"
 #include "MultiFxToolbar.h"
 #include "ParameterSlider.h"
+#include "PimseyLook.h"
 #include "PresetListGUI.h"
+#include "SnapshotListGUI.h"
 #include "ToolbarSlider.h"
 #include "ToolbarTestTools.h"
 #include "ZOLTFrame.h"
 #include "GrovlinTreeItemDragAndDropComponent.h"
 #include "ZOLTFrameGUI.h"
 #include "support/EditorHarness.h"
+#include "support/RecordingGraphicsContext.h"
 #include "support/TestPictures.h"
 
 HALVORK_SUITE_NEEDS_DISPLAY(Toolbar);
@@ -81,19 +84,23 @@ TEST(Toolbar, ChannelStripToolbarHasTenCellsInOneRowOrTwo)
     EXPECT_EQ(t.getHistoryGroup().getUndoButton().getComponentID(), "UndoButton");
     EXPECT_EQ(t.getHistoryGroup().getRedoButton().getComponentID(), "RedoButton");
 
-    // One row at the editor's 900 pixels: ten cells of 28 and the history's "clear" cell; the preset bar takes
-    // the other 592.
+    // One row at the editor's 900 pixels: ten cells of 28, the history group two of them (undo and redo
+    // halve it); the preset bar takes the other 620. Clearing has no cell: its command (Ctrl+N) reaches it.
     ASSERT_EQ(ui.getEditor().getWidth(), 900);
     EXPECT_EQ(t.getBounds(), R(0, 0, 900, 28));
     const auto one = firstRowCells(t);
     const std::vector<R> expected = { R(0, 0, 28, 28),   R(28, 0, 28, 28),  R(56, 0, 28, 28),  R(84, 0, 28, 28),
-                                      R(112, 0, 28, 28), R(140, 0, 28, 28), R(760, 0, 84, 28), R(844, 0, 28, 28),
+                                      R(112, 0, 28, 28), R(140, 0, 28, 28), R(788, 0, 56, 28), R(844, 0, 28, 28),
                                       R(872, 0, 28, 28) };
     EXPECT_EQ(one, expected);
-    EXPECT_EQ(t.getPresetBar()->getBounds(), R(168, 0, 592, 28));
+    EXPECT_EQ(t.getPresetBar()->getBounds(), R(168, 0, 620, 28));
     EXPECT_EQ(t.getHistoryGroup().getUndoButton().getBounds(), R(0, 0, 28, 28));
     EXPECT_EQ(t.getHistoryGroup().getRedoButton().getBounds(), R(28, 0, 28, 28));
-    EXPECT_EQ(t.getHistoryGroup().getClearButton().getBounds(), R(56, 0, 28, 28));
+    EXPECT_TRUE(t.getHistoryGroup().getClearButton().getBounds().isEmpty());
+    edit(ui.getFrame(), 0.3);
+    ASSERT_TRUE(ui.getFrame().getHistory()->canUndo());
+    EXPECT_TRUE(ui.pressCtrl('n'));
+    EXPECT_FALSE(ui.getFrame().getHistory()->canUndo()) << "Ctrl+N clears the history";
 
     // Two rows (the rows follow the width of the toolbar's parent): the same cells, half the height, centred
     // on the first row; the preset bar below at full width.
@@ -326,4 +333,79 @@ TEST(Toolbar, DraggingThePresetNameDragsTheList)
     ui.release(name, start + juce::Point<int>(30, 40));
     EXPECT_TRUE(ui.pumpUntil([&] { return ! container.isDragAndDropActive(); }, 3000));
     EXPECT_EQ(bar.getList()->getNumSnapshots(), 0) << "a drag is no click";
+}
+
+// After a restart the preset bar shows its snapshots as square, upright buttons; with more than fit, the
+// name keeps its readable width, no snapshot lies under another control, and the menu lists them all.
+TEST(Toolbar, SnapshotsAfterARestartStandUprightAndNeverUnderAnotherControl)
+{
+    ASSERT_TRUE(TestDisplay::require());
+    for (const int count : { 0, 3, 12, 20 })
+    {
+        SCOPED_TRACE(count);
+        juce::MemoryBlock state;
+        {
+            EditorHarness first(withoutSkin());
+            auto* list = dynamic_cast<MultiFxFrame&>(first.getFrame()).getMultiFxProduct()->getPresetList();
+            for (int i = 0; i < count; ++i)
+                ASSERT_TRUE(list->addSnapshot());
+            first.getProcessor().getStateInformation(state);
+        }
+        auto options = withoutSkin();
+        options.beforeEditor = [&state](ZOLTFrame& frame) { frame.setStateInformation(state.getData(), (int) state.getSize()); };
+        EditorHarness ui(options);
+        EditorHarness::pump();
+        auto& bar = *toolbarOf(ui).getPresetBar();
+        auto& row = bar.getSnapshotList();
+        const int h = bar.getHeight();
+        ASSERT_EQ(bar.getList()->getNumSnapshots(), count);
+        ui.snapshot("toolbar", "snapshots-" + juce::String(count) + "-after-restart", ui.getEditor().getToolbar());
+
+        // Upright: square buttons, their numbers drawn without a turn.
+        const juce::Component* others[] = { &bar.getLoadButton(), &bar.getPreviousButton(), &bar.getBrowserButton(),
+                                            &bar.getNextButton(), &bar.getSaveButton(), &bar.getSnapshotButton() };
+        int shown = 0;
+        for (int i = 0; i < count; ++i)
+        {
+            auto* button = row.getButton(i);
+            ASSERT_NE(button, nullptr);
+            if (! button->isVisible())
+                continue;
+            ++shown;
+            EXPECT_EQ(button->getWidth(), h) << "snapshot " << i + 1;
+            EXPECT_EQ(button->getHeight(), h) << "snapshot " << i + 1;
+            RecordingGraphicsContext recorded;
+            {
+                juce::Graphics g(recorded);
+                button->paintEntireComponent(g, true);
+            }
+            ASSERT_FALSE(recorded.glyphs.empty());
+            for (const auto& glyph : recorded.glyphs)
+            {
+                const auto t = glyph.placement.followedBy(glyph.context);
+                EXPECT_FLOAT_EQ(t.mat01, 0.0f) << "snapshot " << i + 1 << " is drawn turned";
+                EXPECT_FLOAT_EQ(t.mat10, 0.0f);
+            }
+            // Where the mouse finds it, it is the button itself, and it overlaps no other control of the bar.
+            const auto area = bar.getLocalArea(button, button->getLocalBounds());
+            EXPECT_TRUE(row.isVisible());
+            EXPECT_TRUE(bar.getLocalBounds().contains(area));
+            for (auto* other : others)
+                EXPECT_FALSE(other->isVisible() && other->getBounds().intersects(area))
+                    << "snapshot " << i + 1 << " under " << other->getComponentID();
+            EXPECT_EQ(bar.getComponentAt(area.getCentre()), button);
+        }
+        // The name keeps its readable width, which holds its text.
+        EXPECT_GE(bar.getBrowserButton().getWidth(), juce::jmin(bar.getReadableNameWidth(), bar.getWidth() - 5 * h));
+        const auto nameFont = PimseyLook::getInstance()->getFontForBox(0.0f, (float) (h - 4));
+        EXPECT_GE(bar.getReadableNameWidth(), nameFont.getStringWidthFloat(bar.getBrowserButton().getButtonText()) + 4.0f);
+        // The ones that do not fit are reached from the snapshot menu, which lists every snapshot.
+        EXPECT_EQ(bar.createSnapshotMenu(false).getNumItems(), count + 1);
+        // As many whole buttons as the name leaves room for, the newest first.
+        const int fit = (bar.getWidth() - 5 * h - bar.getReadableNameWidth()) / h;
+        EXPECT_EQ(shown, juce::jmin(count, fit));
+        EXPECT_GE(fit, 12) << "twelve fit at 900 pixels";
+        for (int i = count - shown; i < count; ++i)
+            EXPECT_TRUE(row.getButton(i)->isVisible()) << "snapshot " << i + 1 << " is among the newest";
+    }
 }

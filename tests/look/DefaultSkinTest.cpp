@@ -7,7 +7,10 @@
 #include "support/TestPictures.h"
 #include "DefaultSkinFonts.h"
 #include "DefaultSkinLayout.h"
+#include "Brevalto.h"
 #include "MultiFxFrame.h"
+#include "MultiFxProduct.h"
+#include "SkinComp.h"
 #include "Parameter.h"
 #include "SkinLoader.h"
 #include "SkinMaskCache.h"
@@ -300,4 +303,55 @@ TEST_F(ShippedProduct, PicturesAtThreeScalesAndThreeValues)
             const auto file = saveTestPicture(picture, "defaultskin", juce::String("panel-") + name + "-x" + juce::String(scale));
             EXPECT_TRUE(file.existsAsFile());
         }
+}
+
+// The gain-reduction meters light from half a decibel of reduction on (bus glue) and their scale reads from
+// 0 at the top; each printed reduction sits where the meter's lit segments end for that reduction.
+TEST_F(ShippedProduct, TheReductionMetersLightFromHalfADecibelAndTheirScaleReadsFromZero)
+{
+    ASSERT_NE(product(), nullptr);
+    auto* strip = dynamic_cast<Brevalto*>(product()->getElement());
+    ASSERT_NE(strip, nullptr);
+    auto& skin = product()->getSkin();
+    skin.getLoader().waitForThreadToExit(-1);
+    EXPECT_EQ(DefaultSkinLayout::reductionFloor, Brevalto::reductionMeterFloor);
+
+    // The meter's reading for a steady reduction, as the audio raises its cell before every tick.
+    auto litSegments = [&](double reductionDb) {
+        for (int tick = 0; tick < 400; ++tick)
+        {
+            strip->getReductionMeter().getPeakCell().set(StereoFrame(reductionDb));
+            strip->getReductionMeter().timerCallback();
+        }
+        std::vector<int> frames;
+        for (auto* id : { "reduction1", "reduction2" })
+            frames.push_back(skin.findComp(id)->getFrameIndex());
+        EXPECT_EQ(frames[0], frames[1]);
+        return frames[0];
+    };
+    EXPECT_EQ(litSegments(0.0), 0) << "no reduction, nothing lit";
+    EXPECT_GE(litSegments(0.5), 1) << "half a decibel lights the first segment";
+    EXPECT_GE(litSegments(0.3), 1);
+
+    const DefaultSkinFonts fonts(DefaultSkinFonts::getDefaultFolder());
+    ASSERT_FALSE(fonts.failed()) << fonts.getError();
+    const DefaultSkinLayout layout;
+    const auto* meter = layout.findControl("reduction2");
+    ASSERT_NE(meter, nullptr);
+    const auto bars = meter->area.toFloat();
+    const float pitch = bars.getHeight() / (float) meter->segments;
+    std::vector<juce::String> printed;
+    for (const auto& l : layout.getLabels(fonts))
+        if (l.role == DefaultSkinLabel::Role::scale && bars.expanded(0.0f, 8.0f).contains(bars.getCentreX(), l.area.getCentreY())
+            && l.area.getCentreX() > bars.getRight()
+            && l.area.getCentreX() < layout.findControl("reduction1")->area.getX())
+        {
+            printed.push_back(l.text);
+            const double reduction = l.text.getDoubleValue();
+            const float shownTo = bars.getY() + (float) litSegments(reduction) * pitch;
+            EXPECT_NEAR(l.area.getCentreY(), shownTo, pitch) << l.text << " dB, " << litSegments(reduction) << " lit";
+        }
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed.front(), juce::String("0")) << "the scale reads from 0";
+    EXPECT_NE(std::find(printed.begin(), printed.end(), "0.5"), printed.end());
 }

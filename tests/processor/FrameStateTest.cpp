@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <random>
 
 #include "support/ChangeCounter.h"
 #include "support/TemporaryDataFolders.h"
 #include "support/XmlAttributeNames.h"
 #include "DataFolders.h"
+#include "MultiFXChainElement.h"
 #include "MultiFxFrame.h"
+#include "MultiFxProduct.h"
 #include "PresetListBase.h"
 #include "StoredXml.h"
 
@@ -585,4 +589,107 @@ TEST_F(FrameState, ARestoredSessionShowsThePresetsOwnName)
     auto second = makeProcessor();
     second->setStateInformation(blob.getData(), (int) blob.getSize());
     EXPECT_EQ(second->getMultiFxProduct()->getPresetList()->getShownPresetName(), "vocal levelling");
+}
+
+namespace
+{
+// Every numeric attribute of the element and its descendants moved, so a stored part differs from the
+// current one whatever it holds.
+void moveEveryNumber(juce::XmlElement& e)
+{
+    for (int i = 0; i < e.getNumAttributes(); ++i)
+    {
+        const auto value = e.getAttributeValue(i);
+        if (value.containsOnly("0123456789.-+") && value.isNotEmpty())
+            e.setAttribute(e.getAttributeName(i), value.getDoubleValue() + 1.0);
+    }
+    for (auto* child : e.getChildIterator())
+        moveEveryNumber(*child);
+}
+} // namespace
+
+// What a preset load applies is exactly what the unchanged check compares: a preset reads unchanged right
+// after it was loaded, whatever it holds of what a load leaves alone (the oversampling, the skin, the
+// editor's scale, the pop-up switch), and reads changed once anything a load applies changes.
+TEST_F(FrameState, APresetLoadAppliesWhatTheUnchangedCheckCompares)
+{
+    auto frame = makeProcessor();
+    auto* product = frame->getMultiFxProduct();
+    auto* list = product->getPresetList();
+    auto* element = product->getElement();
+
+    // Each part of a stored preset: whether a load applies it. Ids and names are not compared; "type" and
+    // "typename" name the product and its element, the same in every preset of the list.
+    const std::map<juce::String, bool> loadApplies = {
+        { "@type", false },         { "@version", false },   { "@typename", false }, { "@id", false },
+        { "@name", true },          { "@muted", true },      { "@soloed", true },    { "@skin", false },
+        { "@uiscale", false },      { "@showPopups", false }, { "@presetName", false },
+        { "parameter:mono", true }, { "parameter:dry", true }, { "parameter:wet", true },
+        { "parameter:openGL", true }, { "parameters", true }, { "uistate", true },
+        { "multioversampler", false }, { "offlinemultioversampler", false },
+    };
+    auto partsOf = [](const juce::XmlElement& preset) {
+        std::vector<juce::String> parts;
+        for (int i = 0; i < preset.getNumAttributes(); ++i)
+            parts.push_back("@" + preset.getAttributeName(i));
+        for (auto* child : preset.getChildIterator())
+            parts.push_back(child->hasTagName("parameter") ? "parameter:" + child->getStringAttribute("name")
+                                                           : child->getTagName());
+        return parts;
+    };
+
+    const auto saved = list->getUserFolder().getChildFile("stored.xml");
+    ASSERT_NE(list->saveToFile(saved), nullptr);
+    const auto stored = juce::XmlDocument::parse(saved);
+    ASSERT_NE(stored, nullptr);
+    for (const auto& part : partsOf(*stored))
+        EXPECT_EQ(loadApplies.count(part), 1u) << part << ": does a preset load apply it?";
+
+    // A stored part that a load leaves alone, different from the current one: the preset reads unchanged
+    // right after loading.
+    for (const auto& [part, applied] : loadApplies)
+    {
+        if (applied || part.startsWith("@type") || part == "@version")
+            continue;
+        SCOPED_TRACE(part);
+        auto variant = std::make_unique<juce::XmlElement>(*stored);
+        if (part.startsWith("@"))
+        {
+            const auto name = part.substring(1);
+            const auto value = variant->getStringAttribute(name);
+            variant->setAttribute(name, name == "skin" ? juce::String("/elsewhere/skin.zoltskin")
+                                        : name == "id"  ? juce::String("0123456789abcdef0123456789abcdef")
+                                                        : juce::String(value.getDoubleValue() + 0.5));
+        }
+        else if (auto* child = variant->getChildByName(part))
+            moveEveryNumber(*child);
+        const auto file = list->getUserFolder().getChildFile("variant.xml");
+        ASSERT_TRUE(variant->writeTo(file));
+        ASSERT_NE(list->applyPreset(list->createPresetFromFile(file), nullptr, XmlAble::presetMode), nullptr);
+        list->changeListenerCallback(nullptr);
+        EXPECT_TRUE(list->isUnchanged()) << "a load does not apply it, so the check leaves it out";
+    }
+
+    // Anything a load applies, changed after the load: the preset reads changed.
+    const std::vector<std::pair<juce::String, std::function<void()>>> changes = {
+        { "@muted", [&] { element->setMuted(! element->isMuted()); } },
+        { "@soloed", [&] { element->setSoloed(! element->isSoloed()); } },
+        { "parameter:mono", [&] { element->getMonoParameter().setValue(nullptr, {}, true, 1.0 - element->getMonoParameter().getValue()); } },
+        { "parameter:dry", [&] { element->getDryParameter().setValue(nullptr, {}, true, 0.25); } },
+        { "parameter:wet", [&] { element->getWetParameter().setValue(nullptr, {}, true, 0.75); } },
+        { "parameter:openGL", [&] { product->getOpenGLParameter().setValue(nullptr, {}, true, 1.0 - product->getOpenGLParameter().getValue()); } },
+        { "parameters", [&] { element->getParameters()[0]->setValue(nullptr, {}, true, -33.0); } },
+        { "uistate", [&] { product->getUIState().setAttribute("seen", 1); } },
+    };
+    for (const auto& [part, change] : changes)
+    {
+        SCOPED_TRACE(part);
+        EXPECT_TRUE(loadApplies.at(part));
+        ASSERT_NE(list->applyPreset(list->createPresetFromFile(saved), nullptr, XmlAble::presetMode), nullptr);
+        list->changeListenerCallback(nullptr);
+        ASSERT_TRUE(list->isUnchanged());
+        change();
+        list->changeListenerCallback(nullptr);
+        EXPECT_FALSE(list->isUnchanged());
+    }
 }

@@ -165,13 +165,13 @@ DefaultSkinLayout::DefaultSkinLayout()
                             "THRESHOLD", "dB", "threshold",
                             "Level where compression starts, -50 to 0 dB. Lower it to compress more."));
     controls.push_back(knob("ratio", mid + 80, 170, 88, ratioMarks(), "RATIO", ":1", "ratio",
-                            "How hard levels above the threshold are pressed down, 1:1 up to limiting."));
+                            "Pressure above the threshold: 20 dB over loses 8-11 dB at 4:1, 14 dB at most."));
     const char* rowIds[] = { "attack", "release", "knee", "link" };
     const char* rowCaptions[] = { "ATTACK", "RELEASE", "KNEE", "LINK" };
     const char* rowTitles[] = { "attack", "release", "knee", "stereo link" };
     const char* rowHelp[] = {
-        "How fast compression grabs, 0 to 100% (33 ms to 0.5 s). Slower lets hits punch.",
-        "How fast compression lets go, 0 to 100% (33 ms to 10 s). Slower is smoother.",
+        "Grab time on a loud note: under 1 ms at 0%, 3 ms at 50%, 6 ms at 100%.",
+        "Let-go time after a loud note: under 1 ms at 0%, 45 ms at 50%, 100 ms at 100%.",
         "How gently compression sets in at the threshold, 0 to 100% (softest at 100%).",
         "How far both channels share one gain, 0 to 100%. 100% keeps the image steady.",
     };
@@ -196,14 +196,14 @@ DefaultSkinLayout::DefaultSkinLayout()
         controls.push_back(c);
     }
     controls.push_back(toggle("externalSC", midX + midW - 80, switchRow, "EXT", "lit: external key", "external side-chain",
-                              "On: the compressor listens to inputs 3 and 4 instead, for ducking."));
+                              "On: the compressor listens to inputs 3 and 4 (a second pair), for ducking."));
 
     // Output: how much is taken away, then make-up and the blend.
     const int outCentre = rightX + rightW / 2;
     controls.push_back(meter("reduction2", outCentre - 33, 102, 24, 9, true, "L/M", "reduction L",
-                             "Gain reduction of the left channel (mid in mid/side), 1 to 15 dB."));
+                             "Gain reduction of the left channel (mid in mid/side), 0.3 to 16 dB."));
     controls.push_back(meter("reduction1", outCentre + 19, 102, 24, 9, true, "R/S", "reduction R",
-                             "Gain reduction of the right channel (side in mid/side), 1 to 15 dB."));
+                             "Gain reduction of the right channel (side in mid/side), 0.3 to 16 dB."));
     controls.push_back(knob("makeup", rightX + rightW / 4, 452, 72, linearMarks(0, 50, 5, { 0, 10, 20, 30, 40, 50 }),
                             "MAKE-UP", "dB", "make-up",
                             "Gain after compression, 0 to +50 dB, to bring the level back up."));
@@ -254,17 +254,19 @@ void DefaultSkinLayout::addMeterLabels(std::vector<DefaultSkinLabel>& labels, co
     const auto bars = left.area.getUnion(right.area).toFloat();
     const auto x = bars.getCentreX();
     const bool down = left.fillsDownwards;
-    const double lowest = down ? 0.0 : -50.0, highest = down ? 24.0 : 0.0;
-    // The reduction meters read 20 log10 of the reduction in dB (0..24 is 1 to about 16 dB), so their scale
-    // prints the reduction itself at the place the meter shows it.
-    const auto values = down ? std::vector<double> { 1, 2, 3, 4, 6, 8, 12, 15 }
+    const double lowest = down ? reductionFloor : -50.0, highest = down ? 24.0 : 0.0;
+    // The reduction meters read 20 log10 of the reduction in dB (-12..24 is a quarter of a decibel to about
+    // 16 dB), so their scale prints the reduction itself at the place the meter shows it, from 0 at the top
+    // (nothing lit) on.
+    const auto values = down ? std::vector<double> { 0, 0.5, 1, 2, 3, 4, 6, 8, 15 }
                              : std::vector<double> { 0, -5, -10, -15, -20, -30, -40, -50 };
     for (auto v : values)
     {
-        const auto shown = down ? 20.0 * std::log10(v) : v;
+        const auto shown = ! down ? v : v > 0.0 ? 20.0 * std::log10(v) : lowest;
         const auto share = (float) ((shown - lowest) / (highest - lowest));
         const auto y = down ? bars.getY() + share * bars.getHeight() : bars.getBottom() - share * bars.getHeight();
-        labels.push_back(makeLabel(fonts, numberText(v), { x, y }, scaleHeight, false, Role::scale));
+        const auto text = v > 0.0 && v < 1.0 ? juce::String(v, 1) : numberText(v);
+        labels.push_back(makeLabel(fonts, text, { x, y }, scaleHeight, false, Role::scale));
     }
     // Below the lowest scale number, which sits on the bars' bottom edge.
     const auto below = bars.getBottom() + 15.0f;

@@ -87,6 +87,8 @@ public:
     static constexpr int width = 900;
     static constexpr int height = 556;
     static constexpr int knobFrames = 64;
+    // The reduction meters' lowest reading (the strip's meter range starts there).
+    static constexpr double reductionFloor = -12.0;
 
     DefaultSkinLayout();
 
