@@ -1,23 +1,34 @@
 #include "JackPlayer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 JackPlayer::JackPlayer(const std::string& serverName)
 {
+    open(serverName, "halvork_test", 2, false);
+}
+
+JackPlayer::JackPlayer(const std::string& serverName, const std::string& clientName, int outputs)
+{
+    open(serverName, clientName, outputs, true);
+}
+
+void JackPlayer::open(const std::string& serverName, const std::string& clientName, int outputs, bool exactName)
+{
+    numOutputs = std::clamp(outputs, 2, maxOutputs);
     jack_status_t status {};
-    client = jack_client_open("halvork_test", (jack_options_t) (JackNoStartServer | JackServerName), &status,
-                              serverName.c_str());
+    client = jack_client_open(clientName.c_str(), (jack_options_t) (JackNoStartServer | JackServerName | (exactName ? JackUseExactName : 0)),
+                              &status, serverName.c_str());
     if (client == nullptr)
         return;
 
-    const char* outNames[] = { "out_1", "out_2" };
-    const char* inNames[] = { "in_1", "in_2" };
+    for (int ch = 0; ch < numOutputs; ++ch)
+        outPorts[ch] = jack_port_register(client, ("out_" + std::to_string(ch + 1)).c_str(), JACK_DEFAULT_AUDIO_TYPE,
+                                          JackPortIsOutput, 0);
     for (int ch = 0; ch < 2; ++ch)
-    {
-        outPorts[ch] = jack_port_register(client, outNames[ch], JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
-        inPorts[ch] = jack_port_register(client, inNames[ch], JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
-    }
+        inPorts[ch] = jack_port_register(client, ("in_" + std::to_string(ch + 1)).c_str(), JACK_DEFAULT_AUDIO_TYPE,
+                                         JackPortIsInput, 0);
     jack_set_process_callback(client, processCallback, this);
     if (jack_activate(client) != 0)
     {
@@ -47,22 +58,51 @@ bool JackPlayer::connectTo(const std::string& target)
     const std::string self = jack_get_client_name(client);
     bool ok = true;
     for (int n = 1; n <= 2; ++n)
-    {
-        const auto num = std::to_string(n);
-        ok = ok && jack_connect(client, (self + ":out_" + num).c_str(), (target + ":in_" + num).c_str()) == 0;
-        ok = ok && jack_connect(client, (target + ":out_" + num).c_str(), (self + ":in_" + num).c_str()) == 0;
-    }
+        ok = ok && jack_connect(client, (self + ":out_" + std::to_string(n)).c_str(),
+                                (target + ":in_" + std::to_string(n)).c_str()) == 0;
+    return ok && recordFrom(target);
+}
+
+bool JackPlayer::isOutputConnected(int output) const
+{
+    return client != nullptr && output >= 0 && output < numOutputs && jack_port_connected(outPorts[output]) > 0;
+}
+
+bool JackPlayer::isInputConnected(int input) const
+{
+    return client != nullptr && input >= 0 && input < 2 && jack_port_connected(inPorts[input]) > 0;
+}
+
+bool JackPlayer::recordFrom(const std::string& target)
+{
+    if (client == nullptr)
+        return false;
+    const std::string self = jack_get_client_name(client);
+    bool ok = true;
+    for (int n = 1; n <= 2; ++n)
+        ok = ok && jack_connect(client, (target + ":out_" + std::to_string(n)).c_str(),
+                                (self + ":in_" + std::to_string(n)).c_str()) == 0;
     return ok;
 }
 
 bool JackPlayer::playAndRecord(const std::vector<float>& left, const std::vector<float>& right, double timeout)
 {
-    if (client == nullptr || left.size() != right.size())
+    return playAndRecord(std::vector<std::vector<float>> { left, right }, timeout);
+}
+
+bool JackPlayer::playAndRecord(const std::vector<std::vector<float>>& channels, double timeout)
+{
+    if (client == nullptr || channels.empty() || (int) channels.size() > numOutputs)
         return false;
-    playChannels[0] = left;
-    playChannels[1] = right;
+    const size_t frames = channels[0].size();
+    for (int ch = 0; ch < numOutputs; ++ch)
+    {
+        if (ch < (int) channels.size() && channels[(size_t) ch].size() != frames)
+            return false;
+        playChannels[ch] = ch < (int) channels.size() ? channels[(size_t) ch] : std::vector<float>(frames, 0.0f);
+    }
     for (auto& r : recordedChannels)
-        r.assign(left.size(), 0.0f);
+        r.assign(frames, 0.0f);
     position.store(0);
     running.store(true);
 
@@ -86,30 +126,24 @@ int JackPlayer::processCallback(jack_nframes_t frames, void* arg)
 
 int JackPlayer::process(jack_nframes_t frames)
 {
-    float* outs[2];
+    float* outs[maxOutputs];
     const float* ins[2];
-    for (int ch = 0; ch < 2; ++ch)
-    {
+    for (int ch = 0; ch < numOutputs; ++ch)
         outs[ch] = static_cast<float*>(jack_port_get_buffer(outPorts[ch], frames));
+    for (int ch = 0; ch < 2; ++ch)
         ins[ch] = static_cast<const float*>(jack_port_get_buffer(inPorts[ch], frames));
-    }
 
     const bool active = running.load();
     size_t pos = position.load();
     const size_t total = playChannels[0].size();
     for (jack_nframes_t i = 0; i < frames; ++i)
     {
-        for (int ch = 0; ch < 2; ++ch)
+        for (int ch = 0; ch < numOutputs; ++ch)
         {
-            if (active && pos < total)
-            {
-                outs[ch][i] = playChannels[ch][pos];
+            const bool playing = active && pos < total;
+            outs[ch][i] = playing ? playChannels[ch][pos] : 0.0f;
+            if (playing && ch < 2)
                 recordedChannels[ch][pos] = ins[ch][i];
-            }
-            else
-            {
-                outs[ch][i] = 0.0f;
-            }
         }
         if (active && pos < total)
             ++pos;

@@ -12,6 +12,9 @@ class JackPlayer
 {
 public:
     explicit JackPlayer(const std::string& serverName);
+    // A client of its own name with `outputs` outputs (out_1 ...) and two inputs, which the program may also
+    // choose as its input device: its outputs are then the capture ports the program sees.
+    JackPlayer(const std::string& serverName, const std::string& clientName, int outputs);
     ~JackPlayer();
 
     bool isOpen() const { return client != nullptr; }
@@ -20,8 +23,17 @@ public:
     // Connects our outputs to targetClient:in_N and its out_N to our inputs (N = 1, 2).
     bool connectTo(const std::string& targetClient);
 
+    // Whether our output or input (counted from 0) is connected to anything.
+    bool isOutputConnected(int output) const;
+    bool isInputConnected(int input) const;
+
+    // Connects only targetClient:out_N to our in_N (N = 1, 2): the program takes our outputs itself.
+    bool recordFrom(const std::string& targetClient);
+
     // Plays the two channels once, recording as many frames as they hold; blocks until done or timed out.
     bool playAndRecord(const std::vector<float>& left, const std::vector<float>& right, double timeoutSeconds);
+    // Plays one signal per output (all of equal length; outputs without one stay silent).
+    bool playAndRecord(const std::vector<std::vector<float>>& channels, double timeoutSeconds);
 
     const std::vector<float>& recorded(int channel) const { return recordedChannels[(size_t) channel]; }
 
@@ -29,10 +41,14 @@ private:
     static int processCallback(jack_nframes_t frames, void* arg);
     int process(jack_nframes_t frames);
 
+    static constexpr int maxOutputs = 4;
+    void open(const std::string& serverName, const std::string& clientName, int outputs, bool exactName);
+
     jack_client_t* client = nullptr;
-    jack_port_t* outPorts[2] {};
+    int numOutputs = 2;
+    jack_port_t* outPorts[maxOutputs] {};
     jack_port_t* inPorts[2] {};
-    std::vector<float> playChannels[2];
+    std::vector<float> playChannels[maxOutputs];
     std::vector<float> recordedChannels[2];
     std::atomic<bool> running { false };
     std::atomic<size_t> position { 0 };

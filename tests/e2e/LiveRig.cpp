@@ -148,6 +148,21 @@ LiveRig::~LiveRig()
 
 bool LiveRig::startServers(std::string& error)
 {
+    if (! startJackServer(error))
+        return false;
+    if (! xvfb.start(outputDir() + "/xvfb.log", error))
+        return false;
+    display = xvfb.getDisplay();
+    return true;
+}
+
+void LiveRig::stopJackServer()
+{
+    SpawnedProcess::terminate(jackd, 15.0);
+}
+
+bool LiveRig::startJackServer(std::string& error)
+{
     jackd = SpawnedProcess::spawn({ "jackd", "--no-realtime", "-S", "-t", "10000", "-n", serverName, "-d", "dummy",
                                     "-r", "48000", "-p", "1024" },
                                   {}, outputDir() + "/jackd.log");
@@ -158,10 +173,6 @@ bool LiveRig::startServers(std::string& error)
         error = "jackd did not start (see " + outputDir() + "/jackd.log):\n" + lastLines(outputDir() + "/jackd.log", 10);
         return false;
     }
-
-    if (! xvfb.start(outputDir() + "/xvfb.log", error))
-        return false;
-    display = xvfb.getDisplay();
     return true;
 }
 
@@ -170,8 +181,9 @@ bool LiveRig::writeSettings(std::string& error) const
     std::ofstream out(settingsFile());
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n"
         << "  <VALUE name=\"audioSetup\">\n"
-        << "    <DEVICESETUP deviceType=\"JACK\" audioOutputDeviceName=\"system\" audioInputDeviceName=\"system\""
-        << " audioDeviceRate=\"48000.0\" audioDeviceBufferSize=\"1024\"/>\n"
+        << "    <DEVICESETUP deviceType=\"JACK\" audioOutputDeviceName=\"system\" audioInputDeviceName=\"" << inputDevice
+        << "\" audioDeviceRate=\"48000.0\" audioDeviceBufferSize=\"1024\""
+        << (inputChannels.empty() ? std::string() : " audioDeviceInChans=\"" + inputChannels + "\"") << "/>\n"
         << "  </VALUE>\n"
         << "  <VALUE name=\"shouldMuteInput\" val=\"" << (inputMuted ? 1 : 0) << "\"/>\n";
     for (auto& [name, value] : extraSettings)

@@ -35,6 +35,9 @@ public:
 
     bool startServers(std::string& error);
     bool startProgram(std::string& error);
+    // Stops the JACK server as a user does (the program goes on running), then starts it again under its name.
+    void stopJackServer();
+    bool startJackServer(std::string& error);
     // Closes the program's window like a user and waits for it to end; answers its exit status (-1: killed).
     int closeProgram(double timeoutSeconds);
     // Types keys into the program's window as a user does (xdotool's names: "ctrl+q") and waits for the program
@@ -80,6 +83,10 @@ public:
 
     // Whether the input notice shows: the rig unmutes the input in its settings unless told otherwise.
     bool inputMuted = false;
+    // The JACK client whose outputs the program takes as its inputs, and which of them (the settings' binary
+    // digits, the highest channel first: "1100" is the second pair; empty: the program's default choice).
+    std::string inputDevice = "system";
+    std::string inputChannels;
 
     const std::string& getServerName() const { return serverName; }
     const std::string& getDisplay() const { return display; }
