@@ -150,7 +150,7 @@ void ShellWindow::layOutNotice()
 {
     const int titleHeight = getTitleBarHeight();
     const int height = juce::jmax(0, titleHeight - 8);
-    // Left of the title, which is drawn in the middle of the bar.
+    // Left of the title, which is drawn in the middle of the bar (its width here generously in bold).
     const int titleWidth = juce::Font((float) titleHeight * 0.65f, juce::Font::bold).getStringWidth(getName());
     const int room = getWidth() / 2 - titleWidth / 2 - gap - (optionsRight + gap);
     notice.setBounds(optionsRight + gap, 4, juce::jlimit(0, notice.getWidthForHeight(height), room), height);

@@ -28,15 +28,12 @@ public:
     void applyOptionsMenuResult(int result);
     // Opens the audio settings dialog (not modal).
     void showAudioSettings();
-    // The channels of all the processor's buses together: the most the audio settings offer.
-    int countProcessorChannels(bool inputs) const;
-
-    AudioDeviceWatch& getDeviceWatch() { return *watch; }
-    const AudioStatusNotice& getStatusNotice() const { return notice; }
 
     void resized() override;
 
 private:
+    // The channels of all the processor's buses together: the most the audio settings offer.
+    int countProcessorChannels(bool inputs) const;
     // JUCE's options button calls this; overriding it gives the menu these settings.
     void buttonClicked(juce::Button*) override;
     // JUCE's "input muted" notice would open JUCE's settings, which offer the main pair only: its button gives
