@@ -32,10 +32,11 @@ std::string unusedDisplay()
 } // namespace
 
 // Started where no X display can be reached, the program says so on stderr and ends with status 1 instead of
-// crashing in the window code.
+// crashing in the window code. (An empty or missing DISPLAY is not a case here: JUCE then tries ":0", which a
+// desktop or another test's Xvfb may hold.)
 TEST(NoDisplay, SaysSoOnStderrAndEndsWithStatusOne)
 {
-    for (const std::string display : { unusedDisplay(), std::string("none"), std::string() })
+    for (const std::string display : { unusedDisplay(), std::string("none") })
     {
         SCOPED_TRACE("DISPLAY=" + display);
         const UniqueTemporaryFolder folder("nodisplay");
