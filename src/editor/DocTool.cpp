@@ -5,6 +5,7 @@
 #include "DocToolWindow.h"
 #include "PimseyLook.h"
 #include "Product.h"
+#include "StoredText.h"
 
 JUCE_IMPLEMENT_SINGLETON(DocTool)
 
@@ -66,11 +67,13 @@ bool samePixels(const juce::Image& a, const juce::Image& b)
     return true;
 }
 
+// Through the program's one check of outside text: a plain file of bounded size holding valid UTF-8.
 juce::String readBounded(const juce::File& file)
 {
-    if (! file.existsAsFile() || file.getSize() > DocTool::maximumFileSize)
-        return {};
-    return file.loadFileAsString();
+    static_assert(DocTool::maximumFileSize == StoredText::maximumFileSize, "help files are bounded as stored text is");
+    juce::String text;
+    StoredText::readFile(file, text);
+    return text;
 }
 } // namespace
 

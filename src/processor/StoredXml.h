@@ -4,9 +4,10 @@
 
 #include "StoredText.h"
 
-// Reads XML that comes from outside the program (presets, the default state, dropped files) without trusting it:
-// only regular files of bounded size holding valid UTF-8, no document type declarations (so no external
-// entities), no processing instruction after the prolog, parsed from text.
+// Reads XML that comes from outside the program (presets, the default state, config.xml, dropped files, skins,
+// the shell's settings file) without trusting it: only regular files of bounded size holding valid UTF-8, no
+// document type declarations (so no external entities), and only markup that JUCE's parser reads in one pass
+// (no processing instruction after the prolog, no nesting past a limit), parsed from text.
 class StoredXml
 {
 public:
@@ -17,7 +18,7 @@ public:
     // The root element, or null for a missing, oversized, special or unparsable file.
     static std::unique_ptr<juce::XmlElement> parseFile(const juce::File& file);
     // The same checks for text already in memory; text that stops before its root element is closed is
-    // refused too. A processing instruction once the root element has begun is refused: JUCE 7's parser
-    // loops for ever on one that text follows.
+    // refused too, and so is any markup that is not plainly well formed: JUCE 7's parser loops for ever, or
+    // reads past the text's end, on some that it does not refuse itself.
     static std::unique_ptr<juce::XmlElement> parseText(const juce::String& text);
 };

@@ -221,6 +221,8 @@ bool LiveRig::startProgram(std::string& error)
 {
     if (! prepareDataFolders(error) || ! writeSettings(error))
         return false;
+    if (beforeStart)
+        beforeStart();
     program = SpawnedProcess::spawn({ HALVORK_STANDALONE_PATH },
                                     { { "HOME", home }, { "DISPLAY", display }, { "JACK_DEFAULT_SERVER", serverName },
                                       { "ZOLT_DATA_DIR", dataFolder }, { "PATH", binFolder } },
@@ -231,7 +233,7 @@ bool LiveRig::startProgram(std::string& error)
     if (program <= 0
         || ! SpawnedProcess::waitFor(60.0, [&] {
                return SpawnedProcess::hasExited(program)
-                      || (windowShown() && jackPortExists(serverName, port));
+                      || (windowShown() && (! waitForAudio || jackPortExists(serverName, port)));
            }))
     {
         error = "the program did not come up (JACK port " + std::string(jackPortExists(serverName, port) ? "found" : "missing")

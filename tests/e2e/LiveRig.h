@@ -26,6 +26,12 @@ public:
 
     // Extra settings-file values (name -> XML text of the value or plain text), written before the start.
     std::map<std::string, std::string> extraSettings;
+    // Called at each start once the data copy and the settings file are written, just before the program
+    // starts: a test may damage or add to them (getDataFolder(), getHome(), settingsFile()).
+    std::function<void()> beforeStart;
+    // Whether a start waits for the program's JACK ports as well as its window: a program that starts without
+    // the rig's audio settings need not open JACK.
+    bool waitForAudio = true;
 
     bool startServers(std::string& error);
     bool startProgram(std::string& error);
