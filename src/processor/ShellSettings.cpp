@@ -2,10 +2,42 @@
 
 #include "StoredXml.h"
 
+namespace
+{
+// JUCE's one-line writer, with which it keeps a value's element as text, crashes on an element that follows text.
+bool hasElementAfterText(const juce::XmlElement& element)
+{
+    bool text = false;
+    for (auto* child : element.getChildIterator())
+    {
+        if (child->isTextElement())
+            text = true;
+        else if (text || hasElementAfterText(*child))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 bool ShellSettings::isReadable(const juce::File& settingsFile)
 {
     const auto root = StoredXml::parseFile(settingsFile);
-    return root != nullptr && root->hasTagName("PROPERTIES");
+    if (root == nullptr || ! root->hasTagName("PROPERTIES"))
+        return false;
+    // JUCE keeps each value as text (an element in one line), parses the audio settings' value as XML at
+    // start and every value when it saves: each must be one that its parser gets through.
+    for (auto* value : root->getChildIterator())
+    {
+        auto* element = value->getFirstChildElement();
+        if (element != nullptr && hasElementAfterText(*element))
+            return false;
+        const auto kept = element != nullptr
+                              ? element->toString(juce::XmlElement::TextFormat().singleLine().withoutHeader())
+                              : value->getStringAttribute("val");
+        if (! StoredXml::parserEndsOn(kept))
+            return false;
+    }
+    return true;
 }
 
 ShellSettings::Check ShellSettings::setAsideIfUnreadable(const juce::File& settingsFile)

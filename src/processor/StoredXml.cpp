@@ -243,3 +243,13 @@ std::unique_ptr<juce::XmlElement> StoredXml::parseText(const juce::String& text)
                         || (root->getFirstChildElement() == nullptr && trimmed.endsWith("/>"));
     return closed ? std::move(root) : nullptr;
 }
+
+bool StoredXml::parserEndsOn(const juce::String& text)
+{
+    if (! Utf8Text::isValid(text))
+        return false;
+    // The parser's own notion of white space, which takes in more than ASCII's.
+    auto start = text.getCharPointer();
+    start.incrementToEndOfWhitespace();
+    return *start != '<' || parseText(text) != nullptr;
+}

@@ -21,4 +21,8 @@ public:
     // refused too, and so is any markup that is not plainly well formed: JUCE 7's parser loops for ever, or
     // reads past the text's end, on some that it does not refuse itself.
     static std::unique_ptr<juce::XmlElement> parseText(const juce::String& text);
+    // Whether JUCE's parser, handed the text as it is, ends without harm: text that is no markup (after white
+    // space it does not begin with '<': a path, a number, base64) ends the parse at once; markup must pass
+    // parseText.
+    static bool parserEndsOn(const juce::String& text);
 };

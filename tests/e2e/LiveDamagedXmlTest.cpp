@@ -92,9 +92,14 @@ TEST(LiveDamagedXml, TheProgramStartsOnDamagedDefaultConfigAndSettingsFilesWithI
 
     EXPECT_TRUE(rig.isProgramRunning());
     rig.saveWindowShot("damaged-xml-started");
-    // It ends as a user ends it, and then holds settings of its own that it reads at the next start.
+    // It ends as a user ends it, and then holds settings of its own, which the next start takes as they are.
     ASSERT_EQ(rig.closeProgram(30.0), 0);
     const auto written = readAll(rig.settingsFile());
     EXPECT_NE(written.find("<PROPERTIES>"), std::string::npos) << written.substr(0, 200);
+    rig.beforeStart = [&] { writeAll(rig.settingsFile(), written); };
+    ASSERT_TRUE(rig.startProgram(error)) << error;
+    EXPECT_TRUE(fs::exists(rig.settingsFile()));
+    EXPECT_FALSE(fs::exists(aside + "-2"));
     EXPECT_EQ(readAll(aside), nested);
+    EXPECT_EQ(rig.closeProgram(30.0), 0);
 }

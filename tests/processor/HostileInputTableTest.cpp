@@ -283,6 +283,11 @@ TEST(HostileInputTable, AnUnreadableShellSettingsFileIsSetAsideBeforeJuceReadsIt
         { "30,000 nested elements", nested, true },
         { "instruction behind a stray quote", "<PROPERTIES><VALUE name=\"a\" \"<?x?>t\"/></PROPERTIES>", true },
         { "overlong NUL", "<PROPERTIES><VALUE name=\"a\" val=\"\xc0\x80\"/></PROPERTIES>", true },
+        { "an instruction behind a stray quote in a value",
+          "<PROPERTIES><VALUE name=\"audioSetup\" val=\"&lt;r&gt;&lt;a &quot;&lt;?x?&gt;t&quot;/&gt;&lt;/r&gt;\"/></PROPERTIES>", true },
+        { "a value's element after text", "<PROPERTIES><VALUE name=\"x\"><a>t<b><c/></b></a></VALUE></PROPERTIES>", true },
+        { "values that are no markup", header + "<PROPERTIES><VALUE name=\"lastStateFile\" val=\"/a&lt;b\"/>"
+          "<VALUE name=\"filterState\" val=\"VkMyIQ==\"/><VALUE name=\"shouldMuteInput\" val=\"0\"/></PROPERTIES>", false },
         { "another root", header + "<preset type=\"Halvork\"/>\n", true },
         { "JUCE's binary form", std::string("PORP\1\0\0\0a\0b\0", 12), true },
         { "blank", "\n", true },
