@@ -20,7 +20,8 @@ namespace
 // fails: it loops for ever on a processing instruction that text follows inside an element, skips a
 // character after a broken reference (past the end of the text when it is the last), makes characters of
 // references that no UTF-8 text can hold, and descends one call per level, so that nesting alone would
-// exhaust the stack long before the size limit. Scans bytes: the markup is ASCII, and no byte of a
+// exhaust the stack long before the size limit; and it takes time in the square of the number of references
+// in one attribute value (it grows the value by each one). Scans bytes: the markup is ASCII, and no byte of a
 // multi-byte character can be taken for it.
 class MarkupScan
 {
@@ -171,13 +172,14 @@ private:
             const char quote = *p;
             if (quote != '"' && quote != '\'')
                 return false;
+            int references = 0;
             for (++p; *p != quote;)
             {
                 if (*p == 0)
                     return false;
                 if (*p != '&')
                     ++p;
-                else if (! reference())
+                else if (++references > StoredXml::maximumReferencesPerValue || ! reference())
                     return false;
             }
             ++p;

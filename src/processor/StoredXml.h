@@ -14,6 +14,10 @@ public:
     static constexpr juce::int64 maximumFileSize = StoredText::maximumFileSize;
     // Elements nested deeper than this are refused (the program's own files nest a handful of levels).
     static constexpr int maximumDepth = 256;
+    // An attribute value with more character references than this is refused: JUCE's parser reads a value in
+    // time that grows with the square of their number. The program writes one per character that is not
+    // plain ASCII, so this is a value of 64 K such characters.
+    static constexpr int maximumReferencesPerValue = 1 << 16;
 
     // The root element, or null for a missing, oversized, special or unparsable file.
     static std::unique_ptr<juce::XmlElement> parseFile(const juce::File& file);

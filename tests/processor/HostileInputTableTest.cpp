@@ -1,6 +1,8 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include <sys/stat.h>
@@ -13,6 +15,7 @@
 #include "ParameterTextInput.h"
 #include "Product.h"
 #include "ShellSettings.h"
+#include "StoredXml.h"
 #include "support/EveryParameterKind.h"
 #include "support/StateBlock.h"
 #include "support/TemporaryDataFolders.h"
@@ -354,4 +357,51 @@ TEST(HostileInputTable, AnUnreadableShellSettingsFileIsSetAsideBeforeJuceReadsIt
         EXPECT_FALSE(f.exists()) << f.getFileName();
     for (const auto& f : others)
         EXPECT_TRUE(f.exists()) << f.getFileName();
+}
+
+// Reading stored XML takes time in proportion to its size, whatever it holds: four times the references take at
+// most about four times as long (a ratio within one run), also when they are all in one attribute value, which
+// JUCE's parser reads in time that grows with the square of their number.
+TEST(HostileInputTable, ReadingTakesTimeInProportionToTheNumberOfReferences)
+{
+    const auto text = [](int references, int perValue, bool inText) {
+        std::string t = "<preset type=\"Halvork\"";
+        if (inText)
+            t += "><uistate>";
+        for (int i = 0, value = 0; i < references; ++i)
+        {
+            if (! inText && i % perValue == 0)
+                t += std::string(i == 0 ? "" : "\"") + " a" + std::to_string(value++) + "=\"";
+            t += "&amp;";
+        }
+        t += inText ? "</uistate></preset>" : "\"/>";
+        return juce::String::fromUTF8(t.data(), (int) t.size());
+    };
+    const auto seconds = [](const juce::String& t) {
+        double best = 1e9;
+        for (int k = 0; k < 3; ++k)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            StoredXml::parseText(t);
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        // Below a millisecond the clock and the scheduler say more than the reader.
+        return std::max(best, 1e-3);
+    };
+    struct Shape
+    {
+        const char* what;
+        int perValue;
+        bool inText;
+    };
+    const Shape shapes[] = { { "all in one value", 1 << 30, false }, { "values of 50,000", 50000, false },
+                             { "all in text", 0, true } };
+    const int n = 400000;
+    for (const auto& shape : shapes)
+    {
+        const double small = seconds(text(n, shape.perValue, shape.inText));
+        const double large = seconds(text(4 * n, shape.perValue, shape.inText));
+        RecordProperty(shape.what, juce::String(large / small, 2).toStdString());
+        EXPECT_LT(large / small, 8.0) << shape.what << ": " << small << " s, then " << large << " s";
+    }
 }
