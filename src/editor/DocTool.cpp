@@ -6,6 +6,7 @@
 #include "DocToolWindow.h"
 #include "PimseyLook.h"
 #include "Product.h"
+#include "StoredText.h"
 
 #include <cstring>
 #include <string>
@@ -111,11 +112,13 @@ juce::String titleOf(const juce::DynamicObject& entry)
     return title.getNumBytesAsUTF8() <= DocTool::maximumTextBytes ? title : withinTextBound(title.toStdString());
 }
 
+// Through the program's one check of outside text: a plain file of bounded size holding valid UTF-8.
 juce::String readBounded(const juce::File& file)
 {
-    if (! file.existsAsFile() || file.getSize() > DocTool::maximumFileSize)
-        return {};
-    return file.loadFileAsString();
+    static_assert(DocTool::maximumFileSize == StoredText::maximumFileSize, "help files are bounded as stored text is");
+    juce::String text;
+    StoredText::readFile(file, text);
+    return text;
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "ParameterAnalyzer.h"
 #include "ParameterGroup.h"
 #include "ParameterPopup.h"
+#include "ParameterTextInput.h"
 #include "PimseyLook.h"
 #include "SVGIcon.h"
 #include "ZOLTHistory.h"
@@ -408,8 +409,8 @@ void ParameterSlider::textEditorReturnKeyPressed(juce::TextEditor& editor)
     const auto text = editor.getText();
     for (int i = parameters.size(); --i >= 0;)
         if (auto* p = parameters.getReference(i).get())
-            if (auto* reader = p->getTextReader())
-                setUnderLock(*p, reader->textToValue(p, text));
+            if (p->getTextReader() != nullptr)
+                setUnderLock(*p, ParameterTextInput::read(*p, text));
     juce::Component::SafePointer<ParameterSlider> alive(this);
     juce::Label::textEditorReturnKeyPressed(editor);
     if (alive == nullptr)

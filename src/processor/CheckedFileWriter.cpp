@@ -7,6 +7,9 @@
 
 namespace
 {
+constexpr const char* temporarySuffix = ".tmp";
+const juce::Time startOfProcess = juce::Time::getCurrentTime();
+
 // Removes the temporary file unless it has become the target.
 struct TemporaryFileGuard
 {
@@ -48,7 +51,7 @@ bool CheckedFileWriter::writeData(const juce::File& target, const void* data, si
 
     // A short hidden name of its own beside the target (so the last step is a rename within one folder) that no
     // menu lists (it does not end in ".xml"), no other save can take and that fits however long the target's is.
-    TemporaryFileGuard temporary(target.getSiblingFile("." + juce::Uuid().toString() + ".tmp"));
+    TemporaryFileGuard temporary(target.getSiblingFile("." + juce::Uuid().toString() + temporarySuffix));
     if (temporary.file.exists() || ! writeAndFlush(temporary.file, data, size) || ! holds(temporary.file, data, size))
         return false;
 
@@ -57,6 +60,33 @@ bool CheckedFileWriter::writeData(const juce::File& target, const void* data, si
         return false;
     temporary.kept = true;
     return true;
+}
+
+bool CheckedFileWriter::isTemporaryFileName(const juce::String& name)
+{
+    // "." and a UUID of 32 lower-case hexadecimal digits.
+    return name.length() == 1 + 32 + juce::String(temporarySuffix).length() && name.startsWithChar('.')
+           && name.endsWith(temporarySuffix) && name.substring(1, 33).containsOnly("0123456789abcdef");
+}
+
+juce::Time CheckedFileWriter::processStartTime()
+{
+    return startOfProcess;
+}
+
+int CheckedFileWriter::removeStaleTemporaryFiles(const juce::File& folder, juce::Time olderThan)
+{
+    if (! folder.isDirectory())
+        return 0;
+    int removed = 0;
+    for (const auto& entry : juce::RangedDirectoryIterator(folder, true, "*", juce::File::findFiles,
+                                                           juce::File::FollowSymlinks::no))
+    {
+        const auto file = entry.getFile();
+        if (isTemporaryFileName(file.getFileName()) && entry.getModificationTime() < olderThan && file.deleteFile())
+            ++removed;
+    }
+    return removed;
 }
 
 bool CheckedFileWriter::writeData(const juce::File& target, const juce::MemoryBlock& data)

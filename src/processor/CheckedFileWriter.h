@@ -21,4 +21,14 @@ public:
     static bool writeXml(const juce::File& target, const juce::XmlElement& xml);
 
     static constexpr int xmlLineWrapLength = 60;
+
+    // A save killed half way leaves its temporary file behind (the target is untouched). Removes the writer's
+    // own temporary files that were last written before `olderThan` from the folder and the folders below it
+    // (links not followed); answers how many went. Those of a save still running in another instance are
+    // newer than this process and stay.
+    static int removeStaleTemporaryFiles(const juce::File& folder, juce::Time olderThan = processStartTime());
+    // Whether the name is one that a temporary file of the writer's has.
+    static bool isTemporaryFileName(const juce::String& name);
+    // When this process began (near enough: when the program's library was loaded).
+    static juce::Time processStartTime();
 };

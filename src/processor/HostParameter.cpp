@@ -1,6 +1,7 @@
 #include "HostParameter.h"
 
 #include "Parameter.h"
+#include "ParameterTextInput.h"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ float HostParameter::getValueForText(const juce::String& text) const
     const double range = p->getMaximum() - p->getMinimum();
     if (reader == nullptr || range == 0.0)
         return (float) p->getNormalised();
-    const double read = reader->textToValue(p, text);
+    const double read = ParameterTextInput::read(*p, text);
     // A text such as "nan" reads as no number at all: the host keeps the current value, as for any failed
     // conversion, instead of a value outside the normalised range.
     if (std::isnan(read))

@@ -5,7 +5,8 @@
 class ShellWindow;
 
 // The standalone application: JUCE's plug-in application with its settings file, around the program's own
-// window. Without a display to show the window on, it says so and ends with status 1.
+// window. Without a display to show the window on, it says so and ends with status 1. Before JUCE reads its
+// settings file, the file goes through the program's stored-XML guard and killed saves' leftovers are removed.
 class ShellApplication : public juce::JUCEApplication
 {
 public:
@@ -25,8 +26,12 @@ public:
 
     // Whether there is a display to show windows on.
     static bool hasDisplay();
+    // The title of the message about a refused settings file.
+    static juce::String noticeTitle();
 
 private:
+    juce::PropertiesFile::Options settingsOptions() const;
+
     juce::ApplicationProperties appProperties;
     std::unique_ptr<ShellWindow> mainWindow;
 };

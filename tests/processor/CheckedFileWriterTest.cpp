@@ -145,3 +145,42 @@ TEST(CheckedFileWriter, ATargetWithTheLongestNameIsWritten)
     EXPECT_TRUE(CheckedFileWriter::writeText(target, "text"));
     EXPECT_EQ(target.loadFileAsString(), "text");
 }
+
+TEST(CheckedFileWriter, AtStartTheTemporaryFilesOfKilledSavesGoAndNothingElse)
+{
+    TemporaryDataFolders folders;
+    const auto folder = folders.home.getChildFile(".config/ZOLT/Halvork");
+    ASSERT_TRUE(folder.getChildFile("presets/live").createDirectory());
+    const auto start = CheckedFileWriter::processStartTime();
+    const auto before = start - juce::RelativeTime::minutes(5);
+
+    // What a save killed between writing its temporary file and the rename leaves, in the folders the
+    // program saves into, and files that only look alike.
+    const auto make = [](const juce::File& file, juce::Time modified) {
+        EXPECT_TRUE(file.replaceWithText("x"));
+        EXPECT_TRUE(file.setLastModificationTime(modified));
+        return file;
+    };
+    const juce::String uuid = "0123456789abcdef0123456789abcdef";
+    const juce::File stale[] = {
+        make(folder.getChildFile("." + uuid + ".tmp"), before),
+        make(folder.getChildFile("presets/." + juce::Uuid().toString() + ".tmp"), before),
+        make(folder.getChildFile("presets/live/." + juce::Uuid().toString() + ".tmp"), before),
+    };
+    const juce::File kept[] = {
+        // A save of another instance that is still running began after this process.
+        make(folder.getChildFile("." + juce::Uuid().toString() + ".tmp"), juce::Time::getCurrentTime() + juce::RelativeTime::minutes(1)),
+        make(folder.getChildFile("default.xml"), before),
+        make(folder.getChildFile("presets/" + uuid + ".tmp"), before),
+        make(folder.getChildFile("presets/.0123456789ABCDEF0123456789ABCDEF.tmp"), before),
+        make(folder.getChildFile("presets/." + uuid + ".tmp.xml"), before),
+        make(folder.getChildFile("presets/.short.tmp"), before),
+    };
+
+    EXPECT_EQ(CheckedFileWriter::removeStaleTemporaryFiles(folder, start), 3);
+    for (const auto& file : stale)
+        EXPECT_FALSE(file.exists()) << file.getFullPathName();
+    for (const auto& file : kept)
+        EXPECT_TRUE(file.existsAsFile()) << file.getFullPathName();
+    EXPECT_EQ(CheckedFileWriter::removeStaleTemporaryFiles(folders.home.getChildFile("none"), start), 0);
+}

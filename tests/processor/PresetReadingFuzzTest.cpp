@@ -1,11 +1,16 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
+#include "AudioProcessorLight.h"
+#include "PresetListBase.h"
 #include "StoredXml.h"
 #include "processor/ProductTestTools.h"
+#include "support/StateBlock.h"
+#include "support/ValidationRig.h"
 
 using namespace producttest;
 
@@ -176,4 +181,117 @@ TEST(PresetReadingFuzz, AValidPresetWithMissingEntriesAppliesWhatItHas)
     EXPECT_DOUBLE_EQ(rig.strip->ratio.getValue(), 8.0);
     EXPECT_DOUBLE_EQ(rig.strip->makeup.getValue(), 1.0);
     EXPECT_EQ(rig.product->getUIState().getIntAttribute("tab"), 3);
+}
+
+namespace
+{
+// Pieces of markup that JUCE's parser reads in more than one way, or not at all: instructions, quotes,
+// comments, CDATA, references (broken, beyond Unicode, to surrogates), tags, and bytes that are not UTF-8.
+const char* const markupPieces[] = {
+    "<?x?>", "<?", "?>", "\"", "'", "<!--", "-->", "<![CDATA[", "]]>", "&#x", "&#", ";", "&amp;", "&lt;", "&quot;",
+    "&#x7FFFFFFF;", "&#55296;", "&#0;", "&#x41;", "&foo;", "&", "<a>", "</a>", "<a/>", "/>", "<", ">", "=", " a=\"b\"",
+    "<!x>", "</", "\xc0\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xc3\xa9", "\xff", " ", "\t", "\r\n", "t",
+};
+
+std::string mutateMarkup(std::mt19937& random, std::string text)
+{
+    const auto at = [&] { return text.empty() ? (size_t) 0 : (size_t) random() % (text.size() + 1); };
+    for (int k = 1 + (int) (random() % 3); --k >= 0;)
+    {
+        const size_t from = at();
+        switch (random() % 6)
+        {
+            case 0:
+            case 1: text.insert(from, markupPieces[random() % (sizeof(markupPieces) / sizeof(markupPieces[0]))]); break;
+            case 2: text.erase(from, (size_t) random() % 16); break;
+            case 3: if (from < text.size()) text[from] = (char) (random() & 0xff); break;
+            case 4:
+            {
+                // A piece repeated: nesting of any depth up to far past the readers' limit.
+                const auto piece = text.substr(from, 1 + (size_t) random() % 12);
+                const int times = (int) (random() % 4 == 0 ? random() % 600 : random() % 8);
+                std::string repeated;
+                for (int i = 0; i < times; ++i)
+                    repeated += piece;
+                text.insert(from, repeated);
+                break;
+            }
+            default: text.insert(from, std::string(1, (char) (random() & 0x7f))); break;
+        }
+    }
+    return text;
+}
+
+int fromEnvironment(const char* name, int byDefault)
+{
+    const char* set = std::getenv(name);
+    return set != nullptr && std::atoi(set) > 0 ? std::atoi(set) : byDefault;
+}
+} // namespace
+
+// Valid states and presets with pieces of markup of every kind that the parser stumbles on put in, taken out
+// and repeated, through the state reader, the preset reader and the default state. Every reading ends, what
+// the readers accept leaves finite values and is written back by JUCE as text that they accept again.
+// HALVORK_FUZZ_ITERATIONS and HALVORK_FUZZ_SEED set the number of inputs and the seed for a long run.
+TEST(PresetReadingFuzz, MarkupThatTheParserStumblesOnNeverHangsOrBreaksTheStateOrPresetReaders)
+{
+    const int iterations = fromEnvironment("HALVORK_FUZZ_ITERATIONS", 400);
+    const auto seed = (unsigned int) fromEnvironment("HALVORK_FUZZ_SEED", (int) fuzzSeed + 1);
+    std::cout << "markup fuzz seed " << seed << ", " << iterations << " inputs" << std::endl;
+    RecordProperty("seed", (int) seed);
+    std::mt19937 random(seed);
+
+    TemporaryDataFolders folders;
+    auto processor = ValidationRig::createProcessor();
+    auto* frame = ValidationRig::asFrame(*processor);
+    auto* product = frame->getProduct();
+    auto* list = product->getPresetList();
+    const auto presetFile = list->getUserFolder().getChildFile("fuzz.xml");
+    const auto defaultFile = product->getDefaultFile();
+    ASSERT_TRUE(presetFile.getParentDirectory().createDirectory());
+    ASSERT_TRUE(defaultFile.getParentDirectory().createDirectory());
+
+    const std::string seeds[] = {
+        product->createPreset(list, XmlAble::presetMode)->toString().toStdString(),
+        frame->createStateXml()->toString().toStdString(),
+        "<r><a \"<?x?>t\"/></r>",
+    };
+    const auto finite = [&] {
+        for (auto* p : processor->getParameters())
+            if (! std::isfinite(p->getValue()))
+                return false;
+        return true;
+    };
+
+    int statesRead = 0, filesRead = 0;
+    for (int i = 0; i < iterations; ++i)
+    {
+        const auto text = mutateMarkup(random, seeds[random() % 3]);
+        if (i % 5000 == 0)
+            std::cout << "input " << i << ": " << statesRead << " states and " << filesRead << " files read" << std::endl;
+
+        const auto block = stateBlockOf(text);
+        if (auto parsed = AudioProcessorLight::readStateBlock(block.getData(), (int) block.getSize()))
+        {
+            const auto again = parsed->toString();
+            ASSERT_NE(StoredXml::parseText(again), nullptr) << again;
+            processor->setStateInformation(block.getData(), (int) block.getSize());
+            ASSERT_TRUE(finite()) << text;
+            ++statesRead;
+        }
+        // Files are slower to go through: every fourth input, and every one that reads as XML.
+        if (i % 4 == 0 || StoredXml::parseText(juce::String::fromUTF8(text.data(), (int) text.size())) != nullptr)
+        {
+            ASSERT_TRUE(presetFile.replaceWithData(text.data(), text.size()) || text.empty());
+            if (list->isPresetFileOfThisType(presetFile) && ++filesRead > 0)
+                list->applyPreset(list->createPresetFromFile(presetFile), frame->getHistory(), XmlAble::presetMode);
+            ASSERT_TRUE(defaultFile.replaceWithData(text.data(), text.size()) || text.empty());
+            product->loadDefault();
+            ASSERT_TRUE(finite()) << text;
+        }
+    }
+    std::cout << iterations << " inputs: " << statesRead << " states and " << filesRead << " files read" << std::endl;
+    // The mutations are not all refused: the readers' own paths are reached.
+    EXPECT_GT(statesRead, iterations / 20);
+    EXPECT_GT(filesRead, iterations / 40);
 }
