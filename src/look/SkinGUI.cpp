@@ -39,6 +39,18 @@ SkinGUI::~SkinGUI()
 {
     listenToSkin(false);
     chooser.removeListener(this);
+    deleteViews();
+}
+
+void SkinGUI::deleteViews()
+{
+    if (views.isEmpty() && controls.isEmpty())
+        return;
+    // A child that goes on its own is searched for among all the panel's children: with thousands of comps
+    // that is quadratic. They are all taken off at once instead, and the chooser and the border put back.
+    removeAllChildren();
+    addChildComponent(chooser);
+    addChildComponent(border);
     controls.clear();
     views.clear();
 }
@@ -99,6 +111,12 @@ void SkinGUI::changeListenerCallback(juce::ChangeBroadcaster* source)
 void SkinGUI::removeStaleViews()
 {
     // Views of comps that are gone draw nothing, but their controls would still work the parameters.
+    const auto isStale = [](auto* v) { return v->getComp() == nullptr; };
+    if (std::all_of(views.begin(), views.end(), isStale) && std::all_of(controls.begin(), controls.end(), isStale))
+    {
+        deleteViews();
+        return;
+    }
     for (int i = views.size(); --i >= 0;)
         if (views.getUnchecked(i)->getComp() == nullptr)
             views.remove(i);
@@ -109,8 +127,7 @@ void SkinGUI::removeStaleViews()
 
 void SkinGUI::rebuildViews()
 {
-    controls.clear();
-    views.clear();
+    deleteViews();
     auto* s = getSkin();
     for (int i = s->getNumComps(); --i >= 0;)
         if (auto* comp = s->getComp(i))
