@@ -115,11 +115,15 @@ void Skin::loadFromXml(const juce::XmlElement& root)
 
 void Skin::setScale(double newScale, bool notifyAll)
 {
-    if (std::isnan(newScale) || newScale == scale)
+    if (std::isnan(newScale))
         return;
     // The largest scale wins over the smallest: a skin too large for the screen at the smallest scale
-    // still fits it.
-    scale = juce::jmin(getLargestScale(), juce::jmax(minimumScale, newScale));
+    // still fits it. The current scale given again is stored anew only where a new base size or screen no
+    // longer holds it.
+    const auto clamped = juce::jmin(getLargestScale(), juce::jmax(minimumScale, newScale));
+    if (newScale == scale && clamped == scale)
+        return;
+    scale = clamped;
 
     if (notifyAll)
     {

@@ -6,6 +6,8 @@
 #include "SkinCompGUI.h"
 #include "SkinLoader.h"
 
+#include <unordered_set>
+
 SkinGUI::SkinGUI(Skin* s, double scale)
     : SkinViewComp(s),
       chooser("skin file", s != nullptr ? s->getSkinFile() : juce::File(), false, false, false, "*.xml", {},
@@ -47,10 +49,13 @@ void SkinGUI::deleteViews()
     if (views.isEmpty() && controls.isEmpty())
         return;
     // A child that goes on its own is searched for among all the panel's children: with thousands of comps
-    // that is quadratic. They are all taken off at once instead, and the chooser and the border put back.
-    removeAllChildren();
-    addChildComponent(chooser);
-    addChildComponent(border);
+    // that is quadratic. They are taken off by their places instead, from the last, before they go; the
+    // panel's other children (the chooser, the border, what the editor lays over the view) stay.
+    std::unordered_set<juce::Component*> own(views.begin(), views.end());
+    own.insert(controls.begin(), controls.end());
+    for (int i = getNumChildComponents(); --i >= 0;)
+        if (own.count(getChildComponent(i)) > 0)
+            removeChildComponent(i);
     controls.clear();
     views.clear();
 }
