@@ -354,9 +354,14 @@ void ZOLTFrameGUI::resized()
                 // The editor is exactly as high as its bars and the panel, as the skin's scale makes it at
                 // the next start: the proportion that the resizer keeps rounds differently.
                 auto* f = frame.get();
-                if (h != t + viewHeight + helpHeight && f != nullptr && ! f->fullscreen)
+                const auto fitting = getSizeAround(w, viewHeight);
+                if ((h != t + viewHeight + helpHeight || fitting.x != w) && f != nullptr && ! f->fullscreen)
                 {
-                    setSize(w, t + viewHeight + helpHeight);
+                    // Nor does it reach beyond the screen.
+                    if (fitting.x != w)
+                        setSize(fitting.x, fitting.y);
+                    else
+                        setSize(w, t + viewHeight + helpHeight);
                     // The layout of the new size has run; whatever size the editor ends with, the border and
                     // the about screen cover it.
                     coverWholeEditor();
@@ -402,6 +407,8 @@ void ZOLTFrameGUI::updateSizeLimits()
         // A skin without a size gives no proportion to keep.
         if (bounds.getWidth() <= 0.0f || bounds.getHeight() <= 0.0f)
             return;
+        const auto largest = getLargestSize();
+        constrainer.setMaximumSize(largest.x, largest.y);
         const float w = (float) getWidth();
         const float helpHeight = helpBar != nullptr ? (float) helpBar->getHeight() : 0.0f;
         const float total = (float) getToolbarHeight(0) + helpHeight + w * bounds.getHeight() / bounds.getWidth();
@@ -411,6 +418,7 @@ void ZOLTFrameGUI::updateSizeLimits()
     }
     const auto minimum = product->getDefaultBounds();
     constrainer.setFixedAspectRatio(0.0);
+    constrainer.setMaximumSize(0x3fffffff, 0x3fffffff);
     constrainer.setMinimumSize((int) minimum.getWidth(), (int) minimum.getHeight());
 }
 
@@ -423,9 +431,48 @@ void ZOLTFrameGUI::childBoundsChanged(juce::Component* child)
         || ! product->hasFixedSize())
         return;
     const juce::ScopedValueSetter<bool> adopting(adoptingViewSize, true);
-    const int viewWidth = productView->getWidth();
-    const int helpHeight = helpBar != nullptr ? helpBarHeight(viewWidth) : 0;
-    setSize(viewWidth, helpHeight + productView->getHeight() + getToolbarHeight(viewWidth));
+    const auto size = getSizeAround(productView->getWidth(), productView->getHeight());
+    setSize(size.x, size.y);
+}
+
+juce::Point<int> ZOLTFrameGUI::getSizeAround(int viewWidth, int viewHeight) const
+{
+    const auto around = [this](int width, int height) {
+        return juce::Point<int>(width, (helpBar != nullptr ? helpBarHeight(width) : 0) + height + getToolbarHeight(width));
+    };
+    auto size = around(viewWidth, viewHeight);
+    const auto largest = getLargestSize();
+    if ((size.x > largest.x || size.y > largest.y) && viewWidth > 0 && viewHeight > 0)
+    {
+        // The view shrinks in its proportion until the editor fits the screen; the skin's scale follows the
+        // view's new width (the view's resize sets it).
+        const double proportion = (double) viewHeight / viewWidth;
+        const double widest = juce::jmin((double) largest.x, (largest.y - (size.y - viewHeight)) / proportion);
+        viewWidth = juce::jmax(1, (int) std::floor(widest));
+        size = around(viewWidth, SkinGUI::panelHeight(viewWidth * proportion));
+    }
+    return size;
+}
+
+juce::Point<int> ZOLTFrameGUI::getLargestSize() const
+{
+    juce::Point<int> largest(maximumSide, maximumSide);
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+        largest = { juce::jmin(largest.x, display->userArea.getWidth()), juce::jmin(largest.y, display->userArea.getHeight()) };
+    if (auto* w = window.getComponent())
+    {
+        auto frame = w->getContentComponentBorder();
+        if (auto* peer = w->getPeer())
+        {
+            const auto native = peer->getFrameSize();
+            frame = { frame.getTop() + native.getTop(), frame.getLeft() + native.getLeft(),
+                      frame.getBottom() + native.getBottom(), frame.getRight() + native.getRight() };
+        }
+        // The shell's content puts its notice above the editor.
+        const auto offset = w->getLocalPoint(this, juce::Point<int>()) - juce::Point<int>(frame.getLeft(), frame.getTop());
+        largest -= { frame.getLeftAndRight() + juce::jmax(0, offset.x), frame.getTopAndBottom() + juce::jmax(0, offset.y) };
+    }
+    return { juce::jmax(1, largest.x), juce::jmax(1, largest.y) };
 }
 
 //==============================================================================
@@ -598,7 +645,30 @@ void ZOLTFrameGUI::mouseMove(const juce::MouseEvent& e)
 void ZOLTFrameGUI::parentHierarchyChanged()
 {
     // JUCE's standalone puts a content component between the window and the editor.
-    attachKeyMappings(findParentComponentOfClass<juce::DocumentWindow>());
+    auto* newWindow = findParentComponentOfClass<juce::DocumentWindow>();
+    const bool windowChanged = newWindow != window.getComponent();
+    attachKeyMappings(newWindow);
+    // Now that the window around it is known, a skinned editor fits the screen with it; and again once the
+    // shell has finished the window (its border and place are set after the content).
+    if (windowChanged && newWindow != nullptr && productView != nullptr)
+    {
+        childBoundsChanged(productView.get());
+        juce::MessageManager::callAsync([self = juce::Component::SafePointer<ZOLTFrameGUI>(this)] {
+            if (self != nullptr)
+                self->fitWindowIntoScreen();
+        });
+    }
+}
+
+void ZOLTFrameGUI::fitWindowIntoScreen()
+{
+    if (productView != nullptr)
+        childBoundsChanged(productView.get());
+    auto* w = window.getComponent();
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    if (w == nullptr || display == nullptr || w->isFullScreen() || display->userArea.contains(w->getBounds()))
+        return;
+    w->setTopLeftPosition(w->getBounds().constrainedWithin(display->userArea).getPosition());
 }
 
 void ZOLTFrameGUI::attachKeyMappings(juce::DocumentWindow* newWindow)

@@ -69,6 +69,8 @@ public:
 
     // The height of the help bar for a view of width w: trunc(max(rowSize x trunc(600 / w), 1.2 x rowSize)).
     static int helpBarHeight(int viewWidth);
+    // No side of the editor exceeds this, whatever the skin, scale or screen.
+    static constexpr int maximumSide = 8192;
 
     // "save": the question (which file) and the write, apart, so that a test answers the question. The
     // default question is the native file dialog; an empty file means it was cancelled.
@@ -102,6 +104,14 @@ private:
     void requestHelpForPointed(juce::Component* c);
     // The resize border and the about screen take the editor's whole area.
     void coverWholeEditor();
+    // The largest editor the main display's user area holds with the window around it (its title bar, its
+    // border, the shell's notice above the editor), and never more than maximumSide a side.
+    juce::Point<int> getLargestSize() const;
+    // The editor's size around a skin view of that size, the view shrunk in its proportion where the editor
+    // would not fit the screen.
+    juce::Point<int> getSizeAround(int viewWidth, int viewHeight) const;
+    // The editor fits the screen with its window, and a window reaching beyond the screen is moved into it.
+    void fitWindowIntoScreen();
     int getToolbarHeight(int width) const;
     void closeHelpPopup();
 

@@ -23,6 +23,7 @@ Skin::~Skin()
     skinFile = juce::File();
     comps.deleteAllQuietly();
     background = juce::Image();
+    backgroundGrant.release();
     masterReference.clear();
     loader.reset();
 }
@@ -80,21 +81,33 @@ void Skin::loadFromXml(const juce::XmlElement& root)
     auto ratio = root.getDoubleAttribute("screenRatio", defaultScreenRatio);
     if (std::isnan(ratio))
         ratio = defaultScreenRatio;
+    // Kept as the file says: the scale it gives is clamped to what fits the screen.
     screenRatio = ratio;
     baseBounds.setBounds(BoundsDriver::readClamped(root.getStringAttribute("bounds")));
     viewBounds.setSize(0, 0);
 
     // The loader is stopped, so nothing else touches the background now.
     background = juce::Image();
+    backgroundGrant.release();
     backgroundLoaded = false;
+    memoryBudget->beginLoad(getName());
 
+    compsLeftOut = 0;
     if (auto* list = root.getChildByName("comps"))
         for (auto* child : list->getChildIterator())
         {
+            if (comps.size() >= maximumComps)
+            {
+                ++compsLeftOut;
+                continue;
+            }
             auto* comp = createComp();
             comp->moveTo(&comps, -1, nullptr);
             comp->loadFromXml(*child);
         }
+    if (compsLeftOut > 0)
+        juce::Logger::writeToLog("skin \"" + getName() + "\": " + juce::String(compsLeftOut) + " comps after the first "
+                                 + juce::String(maximumComps) + " left out");
 
     fitToScreen();
     loader->start();
@@ -102,9 +115,15 @@ void Skin::loadFromXml(const juce::XmlElement& root)
 
 void Skin::setScale(double newScale, bool notifyAll)
 {
-    if (std::isnan(newScale) || newScale == scale)
+    if (std::isnan(newScale))
         return;
-    scale = juce::jlimit(minimumScale, maximumScale, newScale);
+    // The largest scale wins over the smallest: a skin too large for the screen at the smallest scale
+    // still fits it. The current scale given again is stored anew only where a new base size or screen no
+    // longer holds it.
+    const auto clamped = juce::jmin(getLargestScale(), juce::jmax(minimumScale, newScale));
+    if (newScale == scale && clamped == scale)
+        return;
+    scale = clamped;
 
     if (notifyAll)
     {
@@ -138,6 +157,22 @@ double Skin::getFitToScreenScale(juce::Rectangle<int> userArea)
     return std::isnan(result) ? 1.0 : result;
 }
 
+double Skin::getLargestScale()
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    return getLargestScale(display != nullptr ? display->userArea : juce::Rectangle<int>(maximumPanelSide, maximumPanelSide));
+}
+
+double Skin::getLargestScale(juce::Rectangle<int> userArea)
+{
+    const int w = getWidth(), h = getHeight();
+    if (w <= 0 || h <= 0)
+        return maximumScale;
+    const int widest = juce::jlimit(1, maximumPanelSide, userArea.getWidth());
+    const int highest = juce::jlimit(1, maximumPanelSide, userArea.getHeight());
+    return juce::jmin(maximumScale, (double) widest / w, (double) highest / h);
+}
+
 double Skin::getScaleToFit(juce::Rectangle<int> area)
 {
     return juce::jmin((double) area.getWidth() / getWidth(), (double) area.getHeight() / getHeight());
@@ -169,7 +204,7 @@ juce::Image& Skin::getBackgroundImage()
     const juce::ScopedLock sl(imageLock);
     if (! backgroundLoaded)
     {
-        background = SkinPicture::load(getFolder(), "background.jpg");
+        background = SkinPicture::load(getFolder(), "background.jpg", memoryBudget, backgroundGrant);
         backgroundLoaded = true;
     }
     return background;

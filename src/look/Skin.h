@@ -7,6 +7,7 @@
 #include "PropertySource.h"
 #include "SimpleNamableObject.h"
 #include "SkinComp.h"
+#include "SkinMemoryBudget.h"
 
 // A picture-based front panel read from a skin file: a background image and a list of comps, each an image
 // strip placed on the background, with the user-interface scale the views draw it at. The pictures are
@@ -20,6 +21,10 @@ public:
     static constexpr double minimumScale = 0.2;
     static constexpr double maximumScale = 5.0;
     static constexpr double defaultScreenRatio = 0.5;
+    // A skin file may hold more comps (a 16 MiB file holds millions); the comps after these are left out.
+    static constexpr int maximumComps = 4096;
+    // No side of the skin's panel exceeds this, whatever the scale or screen.
+    static constexpr int maximumPanelSide = 8192;
 
     Skin();
     ~Skin() override;
@@ -40,12 +45,17 @@ public:
     // The skin file's folder, where every picture of the skin lies.
     juce::File getFolder() const;
 
-    // -1 until a load or a caller set it, else within minimumScale ... maximumScale.
+    // -1 until a load or a caller set it, else within minimumScale ... getLargestScale() (below the minimum
+    // only where the skin at the minimum would not fit the screen).
     double getScale() const { return scale; }
-    // Clamps and stores the scale: +inf gives the maximum, -inf the minimum, NaN changes nothing. With
+    // Clamps and stores the scale: +inf gives the largest, -inf the minimum, NaN changes nothing. With
     // notifyAll, the skin, every comp (synchronously) and the scale slider hear of it; without it, only the
     // comps, asynchronously.
     void setScale(double newScale, bool notifyAll);
+    // The largest scale at which the panel fits the main display's user area and maximumPanelSide.
+    double getLargestScale();
+    // The same for a given user area.
+    double getLargestScale(juce::Rectangle<int> userArea);
     void fitToScreen();
     // The scale that fills screenRatio of the main display's user area; 1 without a display.
     double getFitToScreenScale();
@@ -68,6 +78,10 @@ public:
     void clearComps();
 
     Loader& getLoader() { return *loader; }
+    // What the skin's pictures and its views' masks and buffers take, together.
+    const std::shared_ptr<SkinMemoryBudget>& getMemoryBudget() const { return memoryBudget; }
+    // The comps the last load left out, beyond maximumComps.
+    int getNumCompsLeftOut() const { return compsLeftOut; }
     BoundsDriver& getBaseBounds() { return baseBounds; }
     double getScreenRatio() const { return (double) screenRatio.getValue(); }
 
@@ -83,13 +97,16 @@ protected:
     friend class SkinComp;
 
 private:
+    std::shared_ptr<SkinMemoryBudget> memoryBudget { std::make_shared<SkinMemoryBudget>() };
     std::unique_ptr<Loader> loader;
     juce::Value screenRatio { juce::var(defaultScreenRatio) };
     BoundsDriver baseBounds;
     juce::Value scaleValue;
     double scale = -1.0;
     juce::Image background;
+    SkinMemoryBudget::Grant backgroundGrant;
     bool backgroundLoaded = false;
+    int compsLeftOut = 0;
     OwnedList<SkinComp> comps;
     juce::File skinFile;
     juce::CriticalSection imageLock;

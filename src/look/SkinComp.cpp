@@ -77,6 +77,7 @@ void SkinComp::loadFromXml(const juce::XmlElement& e)
     gradient = readFinite(e, "gradient", 0.0);
     // Loads happen while the loader is stopped, so nothing else touches the image now.
     image = juce::Image();
+    imageGrant.release();
     imageLoaded = false;
     parameterIndex = e.getIntAttribute("parameterIndex", getIndex());
     sendChangeMessage();
@@ -103,7 +104,7 @@ juce::Image& SkinComp::getImage()
     const juce::ScopedLock sl(s->getImageLock());
     if (! imageLoaded)
     {
-        image = SkinPicture::load(s->getFolder(), getName() + ".jpg");
+        image = SkinPicture::load(s->getFolder(), getName() + ".jpg", s->getMemoryBudget(), imageGrant);
         imageLoaded = true;
     }
     return image;
@@ -147,13 +148,21 @@ int SkinComp::getSensitivity()
 
 juce::Image SkinComp::createOverlay(juce::Rectangle<int> size)
 {
+    return createOverlay(size, size);
+}
+
+juce::Image SkinComp::createOverlay(juce::Rectangle<int> size, juce::Rectangle<int> part)
+{
     const int w = size.getWidth(), h = size.getHeight();
+    part = part.getIntersection(size);
     // A zero-sized image is illegal, and clipping to an empty one crashes: such masks stay empty.
-    if (! SkinPicture::isAllowedSize(w, h))
+    if (w <= 0 || h <= 0 || ! SkinPicture::isAllowedSize(part.getWidth(), part.getHeight()))
         return {};
 
-    juce::Image mask(juce::Image::ARGB, w, h, true);
+    juce::Image mask(juce::Image::ARGB, part.getWidth(), part.getHeight(), true);
     juce::Graphics g(mask);
+    // The shapes are those of the whole size; the image holds the part.
+    g.setOrigin(size.getPosition() - part.getPosition());
     const auto d = juce::jlimit(0.0, 1.0, (double) gradient.getValue());
     const auto fw = (float) w, fh = (float) h;
     const auto black = juce::Colours::black, clear = juce::Colours::transparentBlack;

@@ -5,6 +5,7 @@
 #include "BoundsDriver.h"
 #include "ListItem.h"
 #include "SimpleNamableObject.h"
+#include "SkinMemoryBudget.h"
 
 class Skin;
 
@@ -62,6 +63,10 @@ public:
     // The comp's mask at that size: opaque where the comp shows. Empty for a size of 0 or less, or larger
     // than the largest picture.
     juce::Image createOverlay(juce::Rectangle<int> size);
+    // Only the given part of the mask at that size (in the same coordinates), as an image of the part's size:
+    // a view far larger than its panel needs no more than what can be seen. Empty when the part is empty or
+    // larger than the largest picture.
+    juce::Image createOverlay(juce::Rectangle<int> size, juce::Rectangle<int> part);
 
     BoundsDriver graphicArea, controlArea;
     juce::Value interpolation { juce::var(false) };
@@ -72,6 +77,7 @@ public:
 private:
     juce::String help, title;
     juce::Image image;
+    SkinMemoryBudget::Grant imageGrant;
     bool imageLoaded = false;
     juce::WeakReference<Skin> skin;
     int start = 0, end = 0;

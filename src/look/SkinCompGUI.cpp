@@ -13,12 +13,13 @@ SkinCompGUI::SkinCompGUI(SkinComp* c, SkinGUI* p)
         c->addChangeListener(this);
         update();
         setOpaque(! ((double) c->gradient.getValue() > 0.0) && c->getClip() == 0);
-        setBufferedToImage(c->getType() != 0);
+        updateBuffering();
     }
 }
 
 SkinCompGUI::~SkinCompGUI()
 {
+    setBufferedToImage(false);
     if (auto* c = comp.get())
         c->removeChangeListener(this);
 }
@@ -46,15 +47,50 @@ void SkinCompGUI::changeListenerCallback(juce::ChangeBroadcaster*)
 void SkinCompGUI::update()
 {
     if (auto* c = comp.get())
-        maskCache.updateFromComp(*c, getLocalBounds());
+        maskCache.updateFromComp(*c, getLocalBounds(), getVisiblePart());
     updateBoundsFromDriver();
+    updateBuffering();
     repaint();
 }
 
 void SkinCompGUI::resized()
 {
     if (auto* c = comp.get())
-        maskCache.resized(*c, getLocalBounds());
+        maskCache.resized(*c, getLocalBounds(), getVisiblePart());
+    updateBuffering();
+}
+
+void SkinCompGUI::moved()
+{
+    // What can be seen of the view changed: the mask follows it (a moved view keeps its size).
+    if (auto* c = comp.get())
+        maskCache.updateFromComp(*c, getLocalBounds(), getVisiblePart());
+    updateBuffering();
+}
+
+juce::Rectangle<int> SkinCompGUI::getVisiblePart() const
+{
+    auto* p = panel.getComponent();
+    if (p == nullptr)
+        return {};
+    return getLocalBounds().getIntersection(p->getLocalBounds() - getPosition());
+}
+
+void SkinCompGUI::updateBuffering()
+{
+    auto* c = comp.get();
+    auto* s = c != nullptr ? c->getSkin() : nullptr;
+    const bool wanted = c != nullptr && c->getType() != 0;
+    const auto bytes = SkinMemoryBudget::bytesFor(getWidth(), getHeight());
+    const bool wholeViewSeen = ! getLocalBounds().isEmpty() && getVisiblePart() == getLocalBounds();
+    if (wanted && wholeViewSeen && isBuffered() && bytes == bufferGrant.getBytes())
+        return;
+    // The old buffer is given back before a new one is asked for.
+    setBufferedToImage(false);
+    bufferGrant.release();
+    if (wanted && wholeViewSeen && s != nullptr
+        && bufferGrant.acquire(s->getMemoryBudget(), bytes, "the buffer of comp \"" + c->getName() + "\""))
+        setBufferedToImage(true);
 }
 
 void SkinCompGUI::paint(juce::Graphics& g)

@@ -23,20 +23,29 @@ public:
     double getScale() override;
     juce::Point<int> getOffset() override;
     void resized() override;
+    void moved() override;
     void paint(juce::Graphics& g) override;
 
     SkinComp* getComp() const;
     const SkinMaskCache& getMaskCache() const { return maskCache; }
+    // The part of the view inside its panel, in the view's coordinates: all that can ever be seen of it.
+    juce::Rectangle<int> getVisiblePart() const;
+    // Whether the view is drawn through a buffer of its own: a comp of a type other than 0 whose view lies
+    // wholly inside the panel and whose buffer the skin's memory budget grants.
+    bool isBuffered() const { return getCachedComponentImage() != nullptr; }
     // Where the frame is drawn in the view, as of the last paint.
     juce::Rectangle<int> getFrameArea() const { return frameArea; }
 
 private:
     void update();
+    // A buffer the size of the whole view, only where the whole view can be seen.
+    void updateBuffering();
     void drawFrame(juce::Graphics& g, SkinComp& comp, int frame);
 
     juce::WeakReference<SkinComp> comp;
     juce::Component::SafePointer<SkinGUI> panel;
     SkinMaskCache maskCache;
+    SkinMemoryBudget::Grant bufferGrant;
     juce::Rectangle<int> frameArea;
 
     JUCE_DECLARE_NON_COPYABLE(SkinCompGUI)

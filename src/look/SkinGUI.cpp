@@ -6,6 +6,8 @@
 #include "SkinCompGUI.h"
 #include "SkinLoader.h"
 
+#include <unordered_set>
+
 SkinGUI::SkinGUI(Skin* s, double scale)
     : SkinViewComp(s),
       chooser("skin file", s != nullptr ? s->getSkinFile() : juce::File(), false, false, false, "*.xml", {},
@@ -39,6 +41,21 @@ SkinGUI::~SkinGUI()
 {
     listenToSkin(false);
     chooser.removeListener(this);
+    deleteViews();
+}
+
+void SkinGUI::deleteViews()
+{
+    if (views.isEmpty() && controls.isEmpty())
+        return;
+    // A child that goes on its own is searched for among all the panel's children: with thousands of comps
+    // that is quadratic. They are taken off by their places instead, from the last, before they go; the
+    // panel's other children (the chooser, the border, what the editor lays over the view) stay.
+    std::unordered_set<juce::Component*> own(views.begin(), views.end());
+    own.insert(controls.begin(), controls.end());
+    for (int i = getNumChildComponents(); --i >= 0;)
+        if (own.count(getChildComponent(i)) > 0)
+            removeChildComponent(i);
     controls.clear();
     views.clear();
 }
@@ -99,6 +116,12 @@ void SkinGUI::changeListenerCallback(juce::ChangeBroadcaster* source)
 void SkinGUI::removeStaleViews()
 {
     // Views of comps that are gone draw nothing, but their controls would still work the parameters.
+    const auto isStale = [](auto* v) { return v->getComp() == nullptr; };
+    if (std::all_of(views.begin(), views.end(), isStale) && std::all_of(controls.begin(), controls.end(), isStale))
+    {
+        deleteViews();
+        return;
+    }
     for (int i = views.size(); --i >= 0;)
         if (views.getUnchecked(i)->getComp() == nullptr)
             views.remove(i);
@@ -109,8 +132,7 @@ void SkinGUI::removeStaleViews()
 
 void SkinGUI::rebuildViews()
 {
-    controls.clear();
-    views.clear();
+    deleteViews();
     auto* s = getSkin();
     for (int i = s->getNumComps(); --i >= 0;)
         if (auto* comp = s->getComp(i))

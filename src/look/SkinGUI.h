@@ -57,6 +57,7 @@ private:
     void rebuildViews();
     // Views and control hosts whose comp has gone (the skin deleted or replaced its comps).
     void removeStaleViews();
+    void deleteViews();
     void adoptSkinSize();
     void updateConstraints();
     void listenToSkin(bool shouldListen);

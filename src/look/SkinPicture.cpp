@@ -239,28 +239,52 @@ juce::Image decode(const juce::MemoryBlock& data)
 
 juce::Image SkinPicture::load(const juce::File& folder, const juce::String& fileName)
 {
+    SkinMemoryBudget::Grant unbudgeted;
+    return load(folder, fileName, nullptr, unbudgeted);
+}
+
+juce::Image SkinPicture::load(const juce::File& folder, const juce::String& fileName,
+                              const std::shared_ptr<SkinMemoryBudget>& budget, SkinMemoryBudget::Grant& grant)
+{
+    grant.release();
     const auto file = findInside(folder, fileName);
     if (file == juce::File() || ! BoundedFile::isRegularFileWithin(file, maximumFileSize))
         return {};
+
+    // Decoded, every picture is taken as ARGB: JPEG's RGB is smaller, so the budget errs on the safe side.
+    const auto takeFromBudget = [&](int width, int height) {
+        return budget == nullptr
+               || grant.acquire(budget, SkinMemoryBudget::bytesFor(width, height), "the picture " + fileName);
+    };
 
     // Kept in JUCE's image cache under the file, as ImageCache::getFromFile keeps it, so that a picture
     // read again soon is not decoded again.
     const auto key = file.hashCode64();
     auto image = juce::ImageCache::getFromHashCode(key);
     if (image.isValid())
-        return image;
+        return takeFromBudget(image.getWidth(), image.getHeight()) ? image : juce::Image();
 
     juce::MemoryBlock data;
     {
         juce::FileInputStream in(file);
         int width = 0, height = 0;
-        if (! in.openedOk() || ! readHeaderSize(in, width, height) || ! isAllowedSize(width, height) || ! in.setPosition(0)
+        if (! in.openedOk() || ! readHeaderSize(in, width, height) || ! isAllowedSize(width, height)
+            || ! takeFromBudget(width, height) || ! in.setPosition(0)
             || in.readIntoMemoryBlock(data, maximumFileSize) > (size_t) maximumFileSize)
+        {
+            grant.release();
             return {};
+        }
     }
 
     image = decode(data);
     if (! image.isValid() || ! isAllowedSize(image.getWidth(), image.getHeight()))
+    {
+        grant.release();
+        return {};
+    }
+    // The decoder answers the header's size; should it ever differ, the budget holds what was decoded.
+    if (! takeFromBudget(image.getWidth(), image.getHeight()))
         return {};
     juce::ImageCache::addImageToCache(image, key);
     return image;

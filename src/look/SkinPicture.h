@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+#include "SkinMemoryBudget.h"
+
 // Reads a skin's pictures without trusting the skin: only plain files directly inside the skin's folder, of
 // bounded size, whose header names a size within bounds; anything else gives an empty image. Pictures are
 // decoded by content (PNG or JPEG, whatever the extension) and kept in JUCE's image cache under their file,
@@ -23,6 +25,10 @@ public:
 
     // The picture named fileName in the folder; empty when the name reaches elsewhere or the file is refused.
     static juce::Image load(const juce::File& folder, const juce::String& fileName);
+    // The same, with the decoded pixels held under the skin's budget by the grant: a picture whose header
+    // names more than the budget has left is not decoded at all (empty image, nothing held).
+    static juce::Image load(const juce::File& folder, const juce::String& fileName,
+                            const std::shared_ptr<SkinMemoryBudget>& budget, SkinMemoryBudget::Grant& grant);
     // The file of that name directly inside the folder, or none when the name holds a path separator or
     // "..", or the file (after following links) lies elsewhere.
     static juce::File findInside(const juce::File& folder, const juce::String& fileName);

@@ -302,10 +302,11 @@ TEST(EditorWindow, PictureOfTheWholeWindowAtTwoSizes)
     }
     ui.pump(100);
     EXPECT_TRUE(ui.snapshot("editor", "window-900x556").existsAsFile());
-    ui.resizeEditor(1350, 834);
+    // Larger, within the test screen's 1280 pixels (the editor never grows past the screen).
+    ui.resizeEditor(1170, 723);
     ui.pump(100);
-    EXPECT_EQ(ui.getEditor().getWidth(), 1350);
-    EXPECT_TRUE(ui.snapshot("editor", "window-1350x834").existsAsFile());
+    EXPECT_EQ(ui.getEditor().getWidth(), 1170);
+    EXPECT_TRUE(ui.snapshot("editor", "window-1170x723").existsAsFile());
 }
 
 // A control that explains itself puts its own help row into the bar; a double click on the control then opens

@@ -3,8 +3,9 @@
 
 #include "Skin.h"
 #include "SkinComp.h"
+#include "SkinCompGUI.h"
+#include "SkinGUI.h"
 #include "SkinLoader.h"
-#include "SkinMaskCache.h"
 #include "SkinPicture.h"
 #include "look/SkinTestTools.h"
 
@@ -19,7 +20,7 @@ juce::String randomText(juce::Random& r)
         "0", "1", "-1", "2", "3", "7", "64", "255", "16384", "16385", "99999999999999999999", "-2147483648",
         "nan", "inf", "-inf", "1e300", "-1e-300", "0.5", "0.0001", "", " ", ",", ";", "\t", "abc", "..", "../x",
         "/etc/passwd", "a/b", "a\\b", "~", "\xc3\xa9", "10 20 30 40", "0,0,900,556", "10;;20", "5, 6, 7, 8",
-        "-5 -5 -5 -5", "1 1 1e9 1", "true", "false",
+        "-5 -5 -5 -5", "1 1 1e9 1", "true", "false", "0 0 16384 16384", "0 0 8000 8000", "100 62 16384 9000",
     };
     juce::String text;
     const int count = r.nextInt(4);
@@ -87,7 +88,8 @@ juce::XmlElement randomSkin(juce::Random& r, juce::StringArray& ids)
     if (r.nextInt(8) == 0)
         return root;
     auto* comps = root.createNewChildElement("comps");
-    const int n = r.nextInt(7);
+    // Now and then thousands of comps, more than a skin may hold.
+    const int n = r.nextInt(25) == 0 ? 1000 + r.nextInt(4 * Skin::maximumComps) : r.nextInt(7);
     for (int i = 0; i < n; ++i)
     {
         auto* c = comps->createNewChildElement(r.nextBool() ? "comp" : "c");
@@ -143,7 +145,9 @@ TEST(SkinFuzz, RandomSkinFilesAndPicturesLoadSafely)
             continue;
 
         EXPECT_EQ(skin.getLoader().getProgress(), 1.0);
-        EXPECT_GE(skin.getScale(), Skin::minimumScale);
+        // Below the smallest scale only where the skin would not fit the screen at it.
+        EXPECT_GE(skin.getScale(), juce::jmin(Skin::minimumScale, skin.getLargestScale()));
+        EXPECT_LE(skin.getScale(), skin.getLargestScale());
         EXPECT_LE(skin.getScale(), Skin::maximumScale);
         const auto& background = skin.getBackgroundImage();
         EXPECT_LE(background.getWidth(), SkinPicture::maximumSide);
@@ -162,25 +166,28 @@ TEST(SkinFuzz, RandomSkinFilesAndPicturesLoadSafely)
             const int frame = comp->getFrameIndex();
             EXPECT_GE(frame, 0);
             EXPECT_LE(frame, juce::jmax(0, comp->getNumFramesInImage() - 1));
+        }
 
-            // Draw the frame the way a view does, into a small picture, at a random scale.
-            const auto frameArea = SkinMaskCache::getFrameArea(*comp, skin.getScale());
-            const auto viewSize = frameArea.withZeroOrigin().getIntersection({ 0, 0, 256, 256 });
-            SkinMaskCache cache;
-            cache.updateFromComp(*comp, viewSize);
-            cache.resized(*comp, viewSize);
-            if (viewSize.isEmpty())
-                EXPECT_FALSE(cache.getMask().isValid());
-            juce::Image target(juce::Image::ARGB, 64, 64, true);
-            juce::Graphics g(target);
-            if (cache.clipToMask(g))
+        // Shown as the editor shows it: every comp's view at its full size, as large as the skin makes it.
+        {
+            SkinGUI panel(&skin, r.nextBool() ? -1.0 : r.nextDouble() * 1e3);
+            EXPECT_EQ(panel.getNumCompViews(), skin.getNumComps());
+            EXPECT_LE(panel.getWidth(), Skin::maximumPanelSide);
+            EXPECT_LE(panel.getHeight(), Skin::maximumPanelSide);
+            for (int i = 0; i < panel.getNumCompViews(); ++i)
             {
-                const auto& strip = comp->getImage();
-                const auto source = comp->getFrameSourceArea(frame);
-                if (strip.isValid() && ! source.isEmpty())
-                    g.drawImage(strip, 0, 0, viewSize.getWidth(), viewSize.getHeight(), source.getX(), source.getY(),
-                                source.getWidth(), source.getHeight());
+                const auto* view = panel.getCompView(i);
+                const auto& cache = view->getMaskCache();
+                EXPECT_TRUE(cache.getMaskArea().isEmpty() || view->getVisiblePart().contains(cache.getMaskArea()));
+                EXPECT_EQ(cache.getMask().getBounds(), cache.getMaskArea().withZeroOrigin());
+                if (view->isBuffered())
+                    EXPECT_EQ(view->getVisiblePart(), view->getLocalBounds());
             }
+            if (! panel.getLocalBounds().isEmpty())
+                EXPECT_TRUE(panel.createComponentSnapshot(panel.getLocalBounds()).isValid());
+            const auto& budget = *skin.getMemoryBudget();
+            EXPECT_LE(budget.getBytesInUse(), budget.getLimit());
+            EXPECT_LE(budget.getPeakBytes(), budget.getLimit());
         }
         skin.setScale(r.nextDouble() * 6.0 - 0.5, r.nextBool());
         juce::ImageCache::releaseUnusedImages();

@@ -312,7 +312,8 @@ TEST(SkinScale, FitScalesFollowTheScreenShareAndTheArea)
 
 TEST(SkinSettings, TheUiSectionOffersScaleResetAndReadouts)
 {
-    LoadedSkin s("<skin bounds=\"0 0 900 556\"/>");
+    // Small enough to fit the screen at the largest scale.
+    LoadedSkin s("<skin bounds=\"0 0 180 111\"/>");
     EXPECT_EQ(s.skin.getPropertySectionName(), "ui");
     s.skin.setScale(2.0, true);
     auto components = s.skin.getPropertyComponents();
