@@ -24,6 +24,7 @@ Brevalto::Brevalto() : MultiFXChainElement(numStateCells)
 {
     kernel.inputMeter = &inputMeter.getPeakCell();
     kernel.reductionMeter = &reductionMeter.getPeakCell();
+    reductionMeter.tickWith(inputMeter);
     createParameters();
     noise.getGainParameter().setValue(nullptr, {}, true, -80.0);
     setChannels(4, 2);

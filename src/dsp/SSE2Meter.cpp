@@ -24,7 +24,11 @@ LaneResult meterLane(double peak, double displayed)
     const double bounded = peak > 1e-200 ? std::min(peak, std::numeric_limits<double>::max()) : 1e-200;
     const double level = 20.0 * std::log10(bounded);
     const double c = level < displayed ? SSE2Meter::fallWeight : SSE2Meter::riseWeight;
-    const double shown = c * level + (1.0 - c) * displayed;
+    double shown = c * level + (1.0 - c) * displayed;
+    // The approach is geometric and, in doubles, never lands on the level: within a millionth of a dB the
+    // display takes the level itself, so a steady level stops changing the meter's parameters.
+    if (std::abs(shown - level) < SSE2Meter::settleDb)
+        shown = level;
     const double held = level < shown + 0.5 ? std::pow(10.0, (level - 10.0) / 20.0) : std::pow(10.0, level / 20.0);
     return { shown, held };
 }
@@ -33,7 +37,7 @@ LaneResult meterLane(double peak, double displayed)
 SSE2Meter::SSE2Meter() : gain1(makeMeterParameter("gain1")), gain2(makeMeterParameter("gain2"))
 {
     startTimer(intervalMs);
-    timerCallback();
+    tick();
 }
 
 SSE2Meter::~SSE2Meter()
@@ -45,10 +49,23 @@ void SSE2Meter::reset()
 {
     peak.set(StereoFrame());
     displayed = StereoFrame();
-    timerCallback();
+    tick();
+}
+
+void SSE2Meter::tickWith(SSE2Meter& other)
+{
+    other.stopTimer();
+    companion = &other;
 }
 
 void SSE2Meter::timerCallback()
+{
+    tick();
+    if (companion != nullptr)
+        companion->tick();
+}
+
+void SSE2Meter::tick()
 {
     const StereoFrame cell = peak.get();
     const LaneResult l0 = meterLane(cell.lane0(), displayed.lane0());

@@ -65,9 +65,9 @@ ZOLTFrameGUI::ZOLTFrameGUI(ZOLTFrame& f)
     }
     addChildComponent(resizer);
     resizer.setAlwaysOnTop(true);
-    resizer.setAlpha(0.2f);
+    // The editor paints straight into the window: a picture of the whole editor would be drawn again and
+    // copied out again for every meter tick, and nothing here is costly enough to keep.
     setOpaque(true);
-    setBufferedToImage(true);
 
     if (auto* product = f.getProduct())
         helpBar = product->createStatusBar();

@@ -4,6 +4,7 @@
 
 #include "AudioDragAndDropContainer.h"
 #include "ContextEditorManager.h"
+#include "EditorResizer.h"
 #include "HelpRenderer.h"
 #include "HistorySource.h"
 #include "LayoutSlotProvider.h"
@@ -120,7 +121,7 @@ private:
     std::unique_ptr<juce::Component> helpBar;
     std::unique_ptr<AboutScreen> aboutScreen;
     juce::ComponentBoundsConstrainer constrainer;
-    juce::ResizableBorderComponent resizer { this, &constrainer };
+    EditorResizer resizer { this, &constrainer };
     juce::Component::SafePointer<juce::DocumentWindow> window;
     std::unique_ptr<FrameToolbar> toolbar;
     std::unique_ptr<juce::Component> productView;

@@ -44,13 +44,32 @@ void SkinCompGUI::changeListenerCallback(juce::ChangeBroadcaster*)
     update();
 }
 
+SkinCompGUI::Shown SkinCompGUI::whatWouldShow()
+{
+    Shown s;
+    auto* c = comp.get();
+    auto* p = panel.getComponent();
+    s.ready = c != nullptr && p != nullptr && p->getProgress() == 1.0;
+    s.mask = maskCache.getMask().getPixelData();
+    if (! s.ready)
+        return s;
+    s.frameArea = SkinMaskCache::getFrameArea(*c, getScale());
+    s.strip = c->getImage().getPixelData();
+    s.frame = c->getFrameIndex();
+    if ((bool) c->interpolation.getValue())
+        s.fraction = c->getFramePosition() - c->getFrameRange().first - s.frame;
+    return s;
+}
+
 void SkinCompGUI::update()
 {
     if (auto* c = comp.get())
         maskCache.updateFromComp(*c, getLocalBounds(), getVisiblePart());
+    // A new size repaints through the bounds themselves.
     updateBoundsFromDriver();
     updateBuffering();
-    repaint();
+    if (! painted || whatWouldShow() != shown)
+        repaint();
 }
 
 void SkinCompGUI::resized()
@@ -99,6 +118,8 @@ void SkinCompGUI::paint(juce::Graphics& g)
     auto* p = panel.getComponent();
     if (c == nullptr)
         return;
+    shown = whatWouldShow();
+    painted = true;
     // Pictures are read here only once the loader has finished with them.
     if (p == nullptr || p->getProgress() != 1.0)
     {
@@ -126,6 +147,14 @@ void SkinCompGUI::drawFrame(juce::Graphics& g, SkinComp& c, int frame)
     const auto& strip = c.getImage();
     if (! strip.isValid())
         return;
+    // Frames already scaled are copied as they are, when the graphics draw in whole pixels; a buffered view
+    // keeps its own pixels and needs no second copy.
+    if (getCachedComponentImage() == nullptr && g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f)
+        if (const auto* scaled = scaledFrames.get(c, strip, frame, frameArea))
+        {
+            g.drawImageAt(*scaled, 0, 0);
+            return;
+        }
     const auto source = c.getFrameSourceArea(frame);
     g.drawImage(strip, 0, 0, frameArea.getWidth(), frameArea.getHeight(), source.getX(), source.getY(),
                 source.getWidth(), source.getHeight());

@@ -4,6 +4,7 @@
 
 #include "BoundDrivenComponent.h"
 #include "SkinMaskCache.h"
+#include "SkinScaledFrames.h"
 
 class SkinComp;
 class SkinGUI;
@@ -36,7 +37,28 @@ public:
     // Where the frame is drawn in the view, as of the last paint.
     juce::Rectangle<int> getFrameArea() const { return frameArea; }
 
+    const SkinScaledFrames& getScaledFrames() const { return scaledFrames; }
+
 private:
+    // What a paint shows: a view repaints only when this changes (or its bounds do), so a meter whose value
+    // moves within one frame, or a parameter told the value it holds, costs nothing.
+    struct Shown
+    {
+        bool ready = false;
+        int frame = -1;
+        double fraction = 0.0;
+        juce::Rectangle<int> frameArea;
+        const void* strip = nullptr;
+        const void* mask = nullptr;
+        bool operator==(const Shown& o) const
+        {
+            return ready == o.ready && frame == o.frame && fraction == o.fraction && frameArea == o.frameArea
+                   && strip == o.strip && mask == o.mask;
+        }
+        bool operator!=(const Shown& o) const { return ! (*this == o); }
+    };
+    Shown whatWouldShow();
+
     void update();
     // A buffer the size of the whole view, only where the whole view can be seen.
     void updateBuffering();
@@ -47,6 +69,9 @@ private:
     SkinMaskCache maskCache;
     SkinMemoryBudget::Grant bufferGrant;
     juce::Rectangle<int> frameArea;
+    SkinScaledFrames scaledFrames;
+    Shown shown;
+    bool painted = false;
 
     JUCE_DECLARE_NON_COPYABLE(SkinCompGUI)
 };

@@ -33,6 +33,7 @@ void SkinMaskCache::renew(SkinComp& comp, juce::Rectangle<int> viewBounds,
     // The old mask goes first, so that the new one fits where the old one was.
     mask = juce::Image();
     maskArea = {};
+    whole = false;
     grant.release();
 
     const auto part = coveredPart(viewBounds, visiblePart);
@@ -46,6 +47,21 @@ void SkinMaskCache::renew(SkinComp& comp, juce::Rectangle<int> viewBounds,
         maskArea = part;
     else
         grant.release();
+    whole = isOpaqueEverywhere(mask);
+}
+
+bool SkinMaskCache::isOpaqueEverywhere(const juce::Image& image)
+{
+    if (! image.isValid())
+        return false;
+    if (! image.hasAlphaChannel())
+        return true;
+    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (pixels.getPixelColour(x, y).getAlpha() != 255)
+                return false;
+    return true;
 }
 
 bool SkinMaskCache::clipToMask(juce::Graphics& g) const
@@ -53,7 +69,12 @@ bool SkinMaskCache::clipToMask(juce::Graphics& g) const
     // Clipping to an empty image crashes.
     if (! mask.isValid())
         return false;
-    g.reduceClipRegion(mask, juce::AffineTransform::translation((float) maskArea.getX(), (float) maskArea.getY()));
+    // A mask without a transparent pixel restricts drawing to its rectangle and nothing more; clipping to its
+    // pixels would run every paint through the slow path of an image-shaped clip for nothing.
+    if (whole)
+        g.reduceClipRegion(maskArea);
+    else
+        g.reduceClipRegion(mask, juce::AffineTransform::translation((float) maskArea.getX(), (float) maskArea.getY()));
     return true;
 }
 

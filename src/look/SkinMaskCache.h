@@ -36,9 +36,11 @@ public:
 
 private:
     void renew(SkinComp& comp, juce::Rectangle<int> viewBounds, std::optional<juce::Rectangle<int>> visiblePart);
+    static bool isOpaqueEverywhere(const juce::Image& image);
 
     juce::Image mask;
     juce::Rectangle<int> maskArea;
     SkinMemoryBudget::Grant grant;
     int maskType = -1;
+    bool whole = false;
 };

@@ -130,8 +130,9 @@ void Parameter::parameterChanged(Parameter* changed, ZOLTHistory* history)
 void Parameter::setValue(ZOLTHistory* history, const juce::String& transactionName, bool notify, double newValue)
 {
     const double current = getValue();
-    if (newValue == current || std::isnan(newValue) || std::isnan(current))
+    if (std::isnan(newValue) || std::isnan(current))
         return;
+    const double asked = newValue;
 
     if (clampToRange)
     {
@@ -141,15 +142,22 @@ void Parameter::setValue(ZOLTHistory* history, const juce::String& transactionNa
             newValue = getMaximum();
     }
 
-    if (history != nullptr)
-    {
+    // An open drag gesture is recorded before any other change asked for with a history, also one that clamps
+    // to the value held.
+    if (history != nullptr && asked != current)
         recordOpenDragGesture(history);
-        snapshotNormalisedValue();
-    }
 
     // Choices are whole numbers; the default rounding mode takes halves to even.
     if (options.size() > 0)
         newValue = std::nearbyint(newValue);
+
+    // Compared with what would be stored: a meter asking again for a level below its range, or a choice for
+    // a fraction of the one it holds, changes nothing and must not wake every view.
+    if (newValue == current)
+        return;
+
+    if (history != nullptr)
+        snapshotNormalisedValue();
 
     storeValue(newValue);
 

@@ -69,3 +69,37 @@ TEST(SSE2Meter, NonFiniteCellsLeaveAFiniteDisplay)
     EXPECT_TRUE(std::isfinite(meter.getDisplayed().lane1()));
     EXPECT_LT(meter.getGain1Parameter().getValue(), 0.0);
 }
+
+// A steady level is reached exactly, and from then on the shown parameter stays put: nothing wakes the views.
+TEST(SSE2Meter, ASteadyLevelSettlesExactly)
+{
+    SSE2Meter meter;
+    const double level = -6.0;
+    int ticks = 0;
+    for (; ticks < 2000 && meter.getDisplayed().lane0() != 20.0 * std::log10(std::pow(10.0, level / 20.0)); ++ticks)
+    {
+        meter.getPeakCell().set(StereoFrame::fromLanes(std::pow(10.0, level / 20.0), std::pow(10.0, level / 20.0)));
+        meter.timerCallback();
+    }
+    EXPECT_LT(ticks, 2000) << "the display never reached the level";
+    const double settled = meter.getGain1Parameter().getValue();
+    for (int i = 0; i < 50; ++i)
+    {
+        meter.getPeakCell().set(StereoFrame::fromLanes(std::pow(10.0, level / 20.0), std::pow(10.0, level / 20.0)));
+        meter.timerCallback();
+        EXPECT_EQ(meter.getGain1Parameter().getValue(), settled) << i;
+    }
+}
+
+// Two meters on one timer: the leader's tick moves both, and the follower's own timer no longer runs.
+TEST(SSE2Meter, AMeterTickedWithAnotherHasNoTimerOfItsOwn)
+{
+    SSE2Meter leader, follower;
+    leader.tickWith(follower);
+    EXPECT_TRUE(leader.isTimerRunning());
+    EXPECT_FALSE(follower.isTimerRunning());
+    follower.getPeakCell().set(StereoFrame::fromLanes(0.5, 0.5));
+    const double before = follower.getDisplayed().lane0();
+    leader.timerCallback();
+    EXPECT_GT(follower.getDisplayed().lane0(), before);
+}

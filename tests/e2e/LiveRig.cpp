@@ -150,6 +150,7 @@ bool LiveRig::startServers(std::string& error)
 {
     if (! startJackServer(error))
         return false;
+    xvfb.screen = screen;
     if (! xvfb.start(outputDir() + "/xvfb.log", error))
         return false;
     display = xvfb.getDisplay();
@@ -164,7 +165,7 @@ void LiveRig::stopJackServer()
 bool LiveRig::startJackServer(std::string& error)
 {
     jackd = SpawnedProcess::spawn({ "jackd", "--no-realtime", "-S", "-t", "10000", "-n", serverName, "-d", "dummy",
-                                    "-r", "48000", "-p", "1024" },
+                                    "-r", "48000", "-p", std::to_string(framesPerPeriod) },
                                   {}, outputDir() + "/jackd.log");
     if (jackd <= 0 || ! SpawnedProcess::waitFor(20.0, [&] {
             return ! SpawnedProcess::hasExited(jackd) && jackReady(serverName);
@@ -182,7 +183,7 @@ bool LiveRig::writeSettings(std::string& error) const
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n"
         << "  <VALUE name=\"audioSetup\">\n"
         << "    <DEVICESETUP deviceType=\"JACK\" audioOutputDeviceName=\"system\" audioInputDeviceName=\"" << inputDevice
-        << "\" audioDeviceRate=\"48000.0\" audioDeviceBufferSize=\"1024\""
+        << "\" audioDeviceRate=\"48000.0\" audioDeviceBufferSize=\"" << framesPerPeriod << "\""
         << (inputChannels.empty() ? std::string() : " audioDeviceInChans=\"" + inputChannels + "\"") << "/>\n"
         << "  </VALUE>\n"
         << "  <VALUE name=\"shouldMuteInput\" val=\"" << (inputMuted ? 1 : 0) << "\"/>\n";
@@ -206,7 +207,7 @@ bool LiveRig::prepareDataFolders(std::string& error)
     // The data the build ships next to the program (skins, help, factory presets), copied so that a test may
     // add to it without touching the build.
     std::error_code failed;
-    const auto shipped = fs::path(HALVORK_STANDALONE_PATH).parent_path() / "ZOLT";
+    const auto shipped = fs::path(programPath).parent_path() / "ZOLT";
     const auto copy = fs::path(folder.getPath()) / "zoltdata";
     fs::copy(shipped, copy, fs::copy_options::recursive, failed);
     if (failed || ! fs::is_directory(copy / "Halvork"))
@@ -235,7 +236,7 @@ bool LiveRig::startProgram(std::string& error)
         return false;
     if (beforeStart)
         beforeStart();
-    program = SpawnedProcess::spawn({ HALVORK_STANDALONE_PATH },
+    program = SpawnedProcess::spawn({ programPath },
                                     { { "HOME", home }, { "DISPLAY", display }, { "JACK_DEFAULT_SERVER", serverName },
                                       { "ZOLT_DATA_DIR", dataFolder }, { "PATH", binFolder } },
                                     outputDir() + "/standalone.log");

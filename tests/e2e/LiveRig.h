@@ -87,6 +87,12 @@ public:
     // digits, the highest channel first: "1100" is the second pair; empty: the program's default choice).
     std::string inputDevice = "system";
     std::string inputChannels;
+    // The program started (the one this build made unless told otherwise), the JACK server's period (the
+    // program's buffer size too) and the X screen's size: set before the start.
+    std::string programPath = HALVORK_STANDALONE_PATH;
+    int framesPerPeriod = 1024;
+    std::string screen = XvfbServer::defaultScreen;
+    pid_t getProgramPid() const { return program; }
 
     const std::string& getServerName() const { return serverName; }
     const std::string& getDisplay() const { return display; }

@@ -101,6 +101,37 @@ TEST(Parameter, ClampsAndRoundsChoices)
     }
 }
 
+// A value that clamps (or, for a choice, rounds) to the one held is no change: a meter asking again and again
+// for a level below its range, as in silence, tells nobody.
+TEST(Parameter, ValueThatClampsOrRoundsToTheHeldOneChangesNothing)
+{
+    struct Case
+    {
+        bool choice;
+        double held, asked;
+    };
+    const Case cases[] = { { false, -128, -4000 }, { false, 128, 1e9 }, { true, 2, 2.4 }, { true, 8, 11 } };
+    for (const auto& c : cases)
+    {
+        SimpleParameter p("p", c.choice ? 0 : -128, c.choice ? 8 : 128, 0);
+        if (c.choice)
+            for (int i = 0; i <= 8; ++i)
+                p.addOption(new ParameterOption(juce::String(i), juce::String(), i));
+        p.setValue(nullptr, {}, true, c.held);
+        CountingListener listener;
+        p.addParameterListener(&listener);
+        ChangeCounter changes(p);
+        changes.reset();
+        listener.calls = 0;
+        ZOLTHistory history;
+        p.setValue(&history, "x", true, c.asked);
+        EXPECT_EQ(p.getValue(), c.held) << c.asked;
+        EXPECT_EQ(changes.deliver(), 0) << c.asked;
+        EXPECT_EQ(listener.calls, 0) << c.asked;
+        EXPECT_FALSE(history.canUndo()) << c.asked;
+    }
+}
+
 TEST(Parameter, HalvesRoundToEvenForChoices)
 {
     SimpleParameter p("choice", 0, 8, 0);
@@ -189,7 +220,10 @@ TEST(Parameter, TitleAndDocKey)
     EXPECT_EQ(p.getDescription(), "tip");
 }
 
-TEST(Parameter, UnchangedAfterRoundingOrClampingStillRunsTheFlowButRecordsNothing)
+// A value that the integer rounding of the derivation brings back to the one held still runs the flow (the
+// rounding comes after the comparison), without an undo item; one that clamps to the held value is no change
+// at all and runs nothing.
+TEST(Parameter, UnchangedAfterRoundingStillRunsTheFlowButClampingToTheHeldValueRunsNothing)
 {
     IntegerParameter integer;
     SimpleParameter atMax("max", 0, 1, 1);
@@ -197,8 +231,9 @@ TEST(Parameter, UnchangedAfterRoundingOrClampingStillRunsTheFlowButRecordsNothin
     {
         SimpleParameter* p;
         double input, expected;
+        int runs;
     };
-    for (const auto& c : { Case { &integer, 2.3, 2 }, Case { &atMax, 5, 1 } })
+    for (const auto& c : { Case { &integer, 2.3, 2, 1 }, Case { &atMax, 5, 1, 0 } })
     {
         HalvingRecalculator recalc;
         CountingListener listener;
@@ -210,10 +245,11 @@ TEST(Parameter, UnchangedAfterRoundingOrClampingStillRunsTheFlowButRecordsNothin
 
         c.p->setValue(&history, {}, true, c.input);
         EXPECT_EQ(c.p->getValue(), c.expected);
-        EXPECT_EQ(recalc.calls, 1);
-        EXPECT_EQ(recalc.seen, static_cast<float>(c.expected));
-        EXPECT_EQ(changes.deliver(), 1);
-        EXPECT_EQ(listener.calls, 1);
+        EXPECT_EQ(recalc.calls, c.runs);
+        if (c.runs > 0)
+            EXPECT_EQ(recalc.seen, static_cast<float>(c.expected));
+        EXPECT_EQ(changes.deliver(), c.runs);
+        EXPECT_EQ(listener.calls, c.runs);
         EXPECT_FALSE(history.canUndo());
         c.p->removeParameterListener(&listener);
     }

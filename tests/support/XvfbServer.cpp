@@ -36,7 +36,7 @@ bool XvfbServer::start(const std::string& logFile, std::string& error)
         error = "pipe failed";
         return false;
     }
-    pid = SpawnedProcess::spawn({ "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+    pid = SpawnedProcess::spawn({ "Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp",
                                   "-terminate" },
                                 {}, logFile, fds[1]);
     close(fds[1]);

@@ -13,6 +13,8 @@ struct _XDisplay;
 class XvfbServer
 {
 public:
+    static constexpr const char* defaultScreen = "1280x1024x24";
+
     XvfbServer() = default;
     ~XvfbServer();
 
@@ -21,6 +23,8 @@ public:
     void stop();
 
     bool isRunning() const { return pid > 0; }
+    // The screen's width, height and depth (Xvfb's form), read at the start.
+    std::string screen = defaultScreen;
     // Makes X errors in this process's connections harmless, as a program's own handler does, instead of
     // ending the process (Xlib's default).
     static void ignoreErrorsInThisProcess();
