@@ -4,8 +4,6 @@ EditorResizer::EditorResizer(juce::Component* componentToResize, juce::Component
     : juce::ResizableBorderComponent(componentToResize, constrainer)
 {
     setOpaque(false);
-    // Only the frame is drawn; what lies under the border's inside is never touched.
-    setPaintingIsUnclipped(false);
 }
 
 juce::Colour EditorResizer::outerColour()

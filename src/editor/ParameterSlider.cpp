@@ -224,6 +224,10 @@ void ParameterSlider::changeListenerCallback(juce::ChangeBroadcaster*)
         if (! isBeingEdited())
             setText(p->getText(), juce::dontSendNotification);
     }
+    // A slider that does not show (the hidden control of a meter, whose value changes fifty times a second)
+    // has nothing to light up: no timer to restart, nothing to repaint.
+    if (! isShowing())
+        return;
     highlighted = true;
     startTimer(highlightMilliseconds);
     repaint();

@@ -1,5 +1,6 @@
 #include "ZOLTSkinCompParameterSlider.h"
 
+#include "Parameter.h"
 #include "Skin.h"
 #include "SkinComp.h"
 
@@ -8,6 +9,27 @@ ZOLTSkinCompParameterSlider::ZOLTSkinCompParameterSlider(SkinComp* comp, Paramet
 {
     setVisible(comp != nullptr && comp->getType() != 0);
     setAlpha(0.0f);
+    followParameter(isVisible());
+}
+
+void ZOLTSkinCompParameterSlider::visibilityChanged()
+{
+    ParameterSlider::visibilityChanged();
+    followParameter(isVisible());
+}
+
+void ZOLTSkinCompParameterSlider::followParameter(bool follow)
+{
+    auto* p = getParameter();
+    if (p == nullptr)
+        return;
+    if (! follow)
+    {
+        p->removeChangeListener(this);
+        return;
+    }
+    p->addChangeListener(this);
+    changeListenerCallback(p);
 }
 
 ZOLTSkinCompParameterSlider::~ZOLTSkinCompParameterSlider() = default;

@@ -20,8 +20,13 @@ public:
     bool arePopupsAllowed() override;
     void paint(juce::Graphics&) override {}
     void paintOverChildren(juce::Graphics&) override {}
+    // A hidden control (a meter's) does not follow its parameter, which changes fifty times a second while
+    // nothing of the control can be seen; shown again, it takes the parameter's state at once.
+    void visibilityChanged() override;
 
 private:
+    void followParameter(bool follow);
+
     juce::WeakReference<Skin> skin;
 
     JUCE_DECLARE_NON_COPYABLE(ZOLTSkinCompParameterSlider)

@@ -85,5 +85,11 @@ bool ZOLTSkinComp::isControlCurrent(juce::Component* control)
 
 void ZOLTSkinComp::parameterChanged(Parameter*, ZOLTHistory*)
 {
-    sendChangeMessage();
+    // On the message thread (the meters' timer, the mouse, presets) the views follow at once: a message
+    // through the queue for every meter tick costs more than the view's whole update. From elsewhere (a
+    // host's automation) the message goes through the queue, so the views change on the message thread only.
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        sendSynchronousChangeMessage();
+    else
+        sendChangeMessage();
 }
