@@ -11,6 +11,8 @@
 #include "look/SkinTestTools.h"
 #include "support/ChangeCounter.h"
 
+#include <thread>
+
 using namespace skintest;
 
 namespace
@@ -198,4 +200,51 @@ TEST(ZOLTSkin, ControlHostsRenewControlsMadeBeforeTheBinding)
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->getParameter(), &drive);
     EXPECT_EQ(slider->getBounds(), driveHost->getLocalBounds());
+}
+
+// On the message thread a parameter's change reaches the comp's views at once; from another thread (a host's
+// automation) it goes through the message queue, so the views still change on the message thread only.
+TEST(ZOLTSkin, ACompTellsItsViewsAtOnceOnTheMessageThreadAndThroughTheQueueFromElsewhere)
+{
+    ProductSkin s;
+    ASSERT_TRUE(s.load(twoComps));
+    CountedParameter tone("tone", 0.0, 1.0, 0.0);
+    s.skin.bindParameters({ &tone });
+    struct Calls : juce::ChangeListener
+    {
+        void changeListenerCallback(juce::ChangeBroadcaster*) override { ++count; }
+        int count = 0;
+    } calls;
+    auto* comp = s.comp(1);
+    comp->dispatchPendingMessages();
+    comp->addChangeListener(&calls);
+
+    tone.setValue(nullptr, {}, true, 0.3);
+    EXPECT_EQ(calls.count, 1);
+    std::thread([&] { tone.setValue(nullptr, {}, true, 0.6); }).join();
+    EXPECT_EQ(calls.count, 1);
+    comp->dispatchPendingMessages();
+    EXPECT_EQ(calls.count, 2);
+    comp->removeChangeListener(&calls);
+}
+
+// The hidden control of a display-only comp does not follow its parameter while hidden; shown, it takes the
+// parameter's text at once.
+TEST(ZOLTSkin, AHiddenControlCatchesUpWithItsParameterWhenShown)
+{
+    ProductSkin s;
+    ASSERT_TRUE(s.load(twoComps));
+    CountedParameter tone("tone", 0.0, 1.0, 0.0);
+    s.skin.bindParameters({ &tone });
+    std::unique_ptr<juce::Component> control(s.comp(1)->createControl());
+    auto* slider = dynamic_cast<ZOLTSkinCompParameterSlider*>(control.get());
+    ASSERT_NE(slider, nullptr);
+    ChangeCounter changes(tone);
+    changes.reset();
+    const auto before = slider->getText();
+    tone.setValue(nullptr, {}, true, 0.7);
+    changes.deliver();
+    EXPECT_EQ(slider->getText(), before);
+    slider->setVisible(true);
+    EXPECT_EQ(slider->getText(), tone.getText());
 }
