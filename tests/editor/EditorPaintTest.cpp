@@ -207,8 +207,8 @@ TEST(EditorPaint, AMeterRepaintsOnlyItsOwnBoundsAndOnlyForANewFrame)
         // Silence: the meters fall to the bottom of their ranges, and then go on asking for levels far below.
         scene.tickMeters(300);
         EditorHarness::pump(200);
-        EXPECT_EQ(scene.parameter("input1").getValue(), -50.0);
-        EXPECT_EQ(scene.parameter("reduction2").getValue(), 0.0);
+        for (const char* meter : { "input1", "input2", "reduction1", "reduction2" })
+            EXPECT_EQ(scene.parameter(meter).getValue(), scene.parameter(meter).getMinimum()) << meter;
         spy.areas.clear();
         scene.tickMeters(20);
         EditorHarness::pump(200);
@@ -217,9 +217,11 @@ TEST(EditorPaint, AMeterRepaintsOnlyItsOwnBoundsAndOnlyForANewFrame)
 
         scene.parameter("reduction1").setValue(nullptr, {}, true, 6.0);
         EditorHarness::pump(200);
-        // A value within the frame shown (24 frames over 24 dB: 6.2 dB is still frame 6).
+        // A value within the frame shown (6.2 dB shows the frame of 6 dB).
         spy.areas.clear();
+        const int frameShown = scene.view("reduction1").getComp()->getFrameIndex();
         scene.parameter("reduction1").setValue(nullptr, {}, true, 6.2);
+        ASSERT_EQ(scene.view("reduction1").getComp()->getFrameIndex(), frameShown);
         EditorHarness::pump(200);
         EXPECT_TRUE(spy.areas.isEmpty()) << "a value within the shown frame repainted " << spy.areas[0].toString();
 
