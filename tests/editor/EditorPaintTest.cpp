@@ -183,6 +183,11 @@ TEST(EditorPaint, TheEditorLooksAsTheFormerDrawingDrewIt)
             for (const char* meter : { "input1", "input2", "reduction1", "reduction2" })
                 scaledEdges += scale != 1.0 ? scene.view(meter).getHeight() : 0;
             EXPECT_LE(d.byTwo, scaledEdges) << d.pixels << " pixels differ";
+            // A meter keeps the frames it showed scaled to its size, within its budget; at scale 1 nothing
+            // needs scaling.
+            const auto& kept = scene.view("input1").getScaledFrames();
+            EXPECT_EQ(kept.getNumFrames() > 0, scale != 1.0);
+            EXPECT_LE(kept.getBytes(), SkinScaledFrames::budgetBytes);
         }
     }
 }
