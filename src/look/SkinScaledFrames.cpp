@@ -1,5 +1,6 @@
 #include "SkinScaledFrames.h"
 
+#include "Skin.h"
 #include "SkinComp.h"
 #include "SkinPicture.h"
 
@@ -22,9 +23,16 @@ const juce::Image* SkinScaledFrames::get(SkinComp& comp, const juce::Image& stri
     if (auto found = frames.find(frame); found != frames.end())
         return &found->second;
 
-    const size_t frameBytes = (size_t) w * (size_t) h * (size_t) (strip.getFormat() == juce::Image::SingleChannel ? 1 : 4);
-    if (bytes + frameBytes > budgetBytes)
+    const auto frameBytes = SkinMemoryBudget::bytesFor(w, h, strip.getFormat());
+    auto* skin = comp.getSkin();
+    if (bytes + frameBytes > budgetBytes || skin == nullptr)
         return nullptr;
+    // The grant then holds every frame kept; refused, it holds nothing, so nothing may be kept.
+    if (! grant.acquire(skin->getMemoryBudget(), bytes + frameBytes, "the scaled frames of comp \"" + comp.getName() + "\""))
+    {
+        clear();
+        return nullptr;
+    }
     juce::Image scaled(strip.getFormat(), w, h, true);
     {
         // The same call the view would make on its own graphics, onto an empty picture of the frame's size.
@@ -41,4 +49,5 @@ void SkinScaledFrames::clear()
     source = nullptr;
     size = {};
     bytes = 0;
+    grant.release();
 }
