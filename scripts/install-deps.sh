@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config git
     juce-modules-source libjack-jackd2-dev jackd2
-    libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev zlib1g-dev libx11-dev
+    libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev zlib1g-dev libx11-dev libxdamage-dev
     libasound2-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev valgrind
     xvfb xauth x11-apps imagemagick xdotool
