@@ -1,7 +1,6 @@
 #include "Brevalto.h"
 
 #include "ParameterOption.h"
-#include "ParameterPropertyComp.h"
 
 namespace
 {
@@ -163,14 +162,6 @@ juce::Array<Parameter*> Brevalto::getParameters()
 juce::Array<Parameter*> Brevalto::getToolbarParameters()
 {
     return { revision.get(), ecoMode.get() };
-}
-
-juce::Array<juce::PropertyComponent*> Brevalto::getPropertyComponents()
-{
-    auto result = MultiFXChainElement::getPropertyComponents();
-    result.add(new ParameterPropertyComp(revision.get()));
-    result.add(new ParameterPropertyComp(ecoMode.get()));
-    return result;
 }
 
 //==============================================================================

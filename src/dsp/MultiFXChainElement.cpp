@@ -1,11 +1,6 @@
 #include "MultiFXChainElement.h"
 
 #include "MultiFXChainElementFactory.h"
-#include "MultiFXChainElemtGUI.h"
-#include "MultiFXEditor.h"
-#include "MultiFXEditorII.h"
-#include "MultiFXGUI.h"
-#include "ParameterPropertyComp.h"
 #include "Translate.h"
 
 #include <algorithm>
@@ -508,27 +503,6 @@ juce::Array<MultiFXChainElement::ParameterGroupInfo> MultiFXChainElement::getPar
     return { ParameterGroupInfo { {}, getParameters() } };
 }
 
-std::unique_ptr<juce::Component> MultiFXChainElement::createEditor(std::unique_ptr<juce::Component> previous)
-{
-    previous.reset();
-    return std::make_unique<MultiFXGUI>(this, 0);
-}
-
-std::unique_ptr<juce::Component> MultiFXChainElement::createContextEditor()
-{
-    // An own editor that is a parameter grid takes the grid's place; any other kind has none here.
-    auto custom = createCustomEditor();
-    std::unique_ptr<MultiFXEditor> grid(dynamic_cast<MultiFXEditor*>(custom.get()));
-    if (grid != nullptr)
-        custom.release();
-    return std::make_unique<MultiFXEditorII>(this, std::move(grid));
-}
-
-std::unique_ptr<juce::Component> MultiFXChainElement::createListRowComponent()
-{
-    return std::make_unique<MultiFXChainElemtGUI>(this);
-}
-
 juce::Array<Parameter*> MultiFXChainElement::getQuickParameters()
 {
     auto all = getParameters();
@@ -572,11 +546,6 @@ juce::String MultiFXChainElement::getPropertySectionName()
     if (auto* f = getElementFactory())
         return f->getName();
     return getName();
-}
-
-juce::Array<juce::PropertyComponent*> MultiFXChainElement::getPropertyComponents()
-{
-    return { new ParameterPropertyComp(&mono) };
 }
 
 void MultiFXChainElement::addPropertiesToPanel(juce::PropertyPanel& panel)

@@ -1,7 +1,6 @@
 #include "MultiFXChainElementFactory.h"
 
 #include "MultiFXChainElement.h"
-#include "SVGIcon.h"
 
 #include <atomic>
 
@@ -13,12 +12,6 @@ bool MultiFXChainElementFactory::canCreate(const juce::XmlElement& xml)
 bool MultiFXChainElementFactory::isAvailable(bool restricted)
 {
     return restricted ? isAllowedInRestrictedChain() : true;
-}
-
-juce::String MultiFXChainElementFactory::getIconName()
-{
-    const auto id = getName().toLowerCase();
-    return SVGIcon::getInstance()->hasIcon(id) ? id : juce::String("fx");
 }
 
 namespace

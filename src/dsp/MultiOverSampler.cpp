@@ -1,6 +1,5 @@
 #include "MultiOverSampler.h"
 
-#include "ParameterPropertyComp.h"
 #include "Translate.h"
 
 #include <cmath>
@@ -158,17 +157,6 @@ void MultiOverSampler::parameterChanged(Parameter*, ZOLTHistory*)
 juce::String MultiOverSampler::getPropertySectionName()
 {
     return getName();
-}
-
-juce::Array<juce::PropertyComponent*> MultiOverSampler::getPropertyComponents()
-{
-    juce::Array<juce::PropertyComponent*> components;
-    if (master.get() != nullptr)
-        components.add(new ParameterPropertyComp(&sync));
-    components.add(new ParameterPropertyComp(&ratio));
-    components.add(new ParameterPropertyComp(&type));
-    components.add(new ParameterPropertyComp(&minRate));
-    return components;
 }
 
 void MultiOverSampler::writeToXml(juce::XmlElement& element, int mode)
