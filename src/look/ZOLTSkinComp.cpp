@@ -1,7 +1,6 @@
 #include "ZOLTSkinComp.h"
 
 #include "Parameter.h"
-#include "ZOLTSkinCompParameterSlider.h"
 
 ZOLTSkinComp::ZOLTSkinComp(Skin* owner) : SkinComp(owner) {}
 
@@ -65,22 +64,6 @@ double ZOLTSkinComp::getDefaultValue()
     if (auto* p = parameter.get())
         return p->getNormalisedDefault();
     return getValue();
-}
-
-juce::Component* ZOLTSkinComp::createControl()
-{
-    if (auto* p = parameter.get())
-        return new ZOLTSkinCompParameterSlider(this, p);
-    return nullptr;
-}
-
-bool ZOLTSkinComp::isControlCurrent(juce::Component* control)
-{
-    auto* p = parameter.get();
-    if (p == nullptr)
-        return control == nullptr;
-    auto* slider = dynamic_cast<ZOLTSkinCompParameterSlider*>(control);
-    return slider != nullptr && slider->getParameter() == p;
 }
 
 void ZOLTSkinComp::parameterChanged(Parameter*, ZOLTHistory*)
