@@ -3,12 +3,7 @@
 #include "BuildInfo.h"
 #include "DataFolders.h"
 #include "DocTool.h"
-#include "FrameToolbar.h"
-#include "ParameterPropertyComp.h"
-#include "ParameterSourceGUI.h"
-#include "PimseyLook.h"
 #include "Preset.h"
-#include "StatusBar.h"
 #include "StoredXml.h"
 #include "Translate.h"
 #include "ZOLTFrame.h"
@@ -17,21 +12,6 @@ namespace
 {
 // The about text's paragraphs are the numbered entries from 0 up to this one.
 constexpr int lastInfoParagraph = 4;
-}
-
-Product::SafeDefaultButton::SafeDefaultButton(Product* p)
-    : juce::ButtonPropertyComponent("save current state as default", false), product(p)
-{
-    setComponentID("SaveDefault");
-}
-
-void Product::SafeDefaultButton::buttonClicked()
-{
-    auto* p = product.get();
-    if (p != nullptr && p->saveDefaultState() == DefaultSave::failed)
-        juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::WarningIcon, "save current state as default",
-                                               "The default state could not be written to "
-                                                   + p->getDefaultFile().getFullPathName());
 }
 
 Product::Product(ZOLTFrame* f, const juce::String& name) : frame(f)
@@ -102,11 +82,6 @@ juce::File Product::getDefaultFile()
     return getUserDataFolder().getChildFile(getName()).getChildFile("default.xml");
 }
 
-std::unique_ptr<juce::Component> Product::createEditor()
-{
-    return std::make_unique<ParameterSourceGUI>(this);
-}
-
 juce::String Product::getInfoText()
 {
     Translate::Placeholders placeholders;
@@ -131,39 +106,9 @@ juce::Rectangle<float> Product::getDefaultBounds()
     return { 0.0f, 0.0f, 900.0f, (float) (900.0 / goldenRatio) };
 }
 
-std::unique_ptr<juce::Component> Product::createStatusBar()
-{
-    auto bar = std::make_unique<StatusBar>();
-    bar->setInterceptsMouseClicks(false, true);
-    bar->setSize(0, PimseyLook::rowSize);
-    return bar;
-}
-
 bool Product::isOpenGLOffered() const
 {
     return config == nullptr || config->getBoolAttribute("openGL", true);
-}
-
-juce::Array<juce::PropertyComponent*> Product::getPropertyComponents()
-{
-    juce::Array<juce::PropertyComponent*> components;
-    auto* f = getFrame();
-    if (f != nullptr)
-        components.add(new ParameterPropertyComp(&f->power));
-    components.add(new SafeDefaultButton(this));
-    if (f != nullptr)
-        components.add(new ParameterPropertyComp(&f->showHelp));
-    components.add(new ParameterPropertyComp(&helpDelay));
-    if (isOpenGLOffered())
-        components.add(new ParameterPropertyComp(&openGL));
-    return components;
-}
-
-std::unique_ptr<FrameToolbar> Product::createToolbar()
-{
-    if (auto* f = getFrame())
-        return std::make_unique<FrameToolbar>(*f);
-    return nullptr;
 }
 
 std::unique_ptr<Preset> Product::createPreset(PresetListBase*, int mode)

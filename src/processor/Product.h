@@ -2,7 +2,6 @@
 
 #include <JuceHeader.h>
 
-#include "FrameToolbar.h"
 #include "OnOffParameter.h"
 #include "ParameterSource.h"
 #include "PresetListListener.h"
@@ -12,6 +11,7 @@
 #include "SimpleParameter.h"
 #include "XmlAble.h"
 
+class FrameToolbar;
 class PresetListBase;
 class ZOLTFrame;
 class ZOLTHistory;

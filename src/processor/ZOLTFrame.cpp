@@ -3,7 +3,6 @@
 #include "Exp2Tables.h"
 #include "PresetListBase.h"
 #include "Translate.h"
-#include "ZOLTFrameGUI.h"
 
 namespace
 {
@@ -103,11 +102,6 @@ void ZOLTFrame::releaseResources()
 {
     if (product != nullptr)
         product->releaseResources();
-}
-
-juce::AudioProcessorEditor* ZOLTFrame::createEditor()
-{
-    return new ZOLTFrameGUI(*this);
 }
 
 void ZOLTFrame::setBypassed(bool shouldBypass)

@@ -1,6 +1,7 @@
 #include <JuceHeader.h>
 #include <gtest/gtest.h>
 
+#include "FrameToolbar.h"
 #include "SkinGUI.h"
 #include "ZOLTSkinComp.h"
 

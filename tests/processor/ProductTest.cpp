@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BuildInfo.h"
+#include "FrameToolbar.h"
 #include "MultiFxFrame.h"
 #include "Product.h"
 #include "StatusBar.h"
