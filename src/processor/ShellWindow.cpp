@@ -1,7 +1,5 @@
 #include "ShellWindow.h"
 
-#include "ShellAudioSettings.h"
-
 namespace
 {
 // Where JUCE's window puts its options button in the title bar.
@@ -74,25 +72,6 @@ int ShellWindow::countProcessorChannels(bool inputs) const
         for (int i = 0; i < processor->getBusCount(inputs); ++i)
             channels += processor->getBus(inputs, i)->getDefaultLayout().size();
     return channels;
-}
-
-void ShellWindow::showAudioSettings()
-{
-    auto* holder = pluginHolder.get();
-    auto content = std::make_unique<ShellAudioSettings>(
-        getDeviceManager(), countProcessorChannels(true), countProcessorChannels(false),
-        holder->getProcessorHasPotentialFeedbackLoop() ? &holder->getMuteInputValue() : nullptr);
-    content->setSize(500, 550);
-    content->fitToSelector();
-
-    juce::DialogWindow::LaunchOptions o;
-    o.content.setOwned(content.release());
-    o.dialogTitle = TRANS("Audio/MIDI Settings");
-    o.dialogBackgroundColour = o.content->getLookAndFeel().findColour(juce::ResizableWindow::backgroundColourId);
-    o.escapeKeyTriggersCloseButton = true;
-    o.useNativeTitleBar = true;
-    o.resizable = false;
-    o.launchAsync();
 }
 
 void ShellWindow::replaceNoticeButton()
