@@ -1,5 +1,7 @@
 #include "ShellWindow.h"
 
+#include "ShellAudioSettings.h"
+
 namespace
 {
 // Where JUCE's window puts its options button in the title bar.
@@ -133,4 +135,23 @@ void ShellWindow::layOutNotice()
     const int titleWidth = juce::Font((float) titleHeight * 0.65f, juce::Font::bold).getStringWidth(getName());
     const int room = getWidth() / 2 - titleWidth / 2 - gap - (optionsRight + gap);
     notice.setBounds(optionsRight + gap, 4, juce::jlimit(0, notice.getWidthForHeight(height), room), height);
+}
+
+void ShellWindow::showAudioSettings()
+{
+    auto* holder = pluginHolder.get();
+    auto content = std::make_unique<ShellAudioSettings>(
+        getDeviceManager(), countProcessorChannels(true), countProcessorChannels(false),
+        holder->getProcessorHasPotentialFeedbackLoop() ? &holder->getMuteInputValue() : nullptr);
+    content->setSize(500, 550);
+    content->fitToSelector();
+
+    juce::DialogWindow::LaunchOptions o;
+    o.content.setOwned(content.release());
+    o.dialogTitle = TRANS("Audio/MIDI Settings");
+    o.dialogBackgroundColour = o.content->getLookAndFeel().findColour(juce::ResizableWindow::backgroundColourId);
+    o.escapeKeyTriggersCloseButton = true;
+    o.useNativeTitleBar = true;
+    o.resizable = false;
+    o.launchAsync();
 }
