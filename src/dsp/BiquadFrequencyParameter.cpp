@@ -1,5 +1,6 @@
 #include "BiquadFrequencyParameter.h"
 
+#include "NumberText.h"
 #include "UndoableParameterChange.h"
 #include "ZOLTHistory.h"
 
@@ -67,7 +68,7 @@ juce::String BiquadFrequencyParameter::valueToText(Parameter*, double v)
 
 double BiquadFrequencyParameter::textToValue(Parameter*, const juce::String& text)
 {
-    const double f = text.trim().getDoubleValue();
+    const double f = NumberText::readDouble(text.trim());
     const double v = valueOf(f);
     return f > 0.0 && std::isfinite(v) ? v : getValue();
 }
@@ -94,7 +95,7 @@ void BiquadFrequencyParameter::readCompactXml(const juce::XmlElement& element, i
     }
     if (isLocked())
         return;
-    const double v = textToValue(this, juce::String(found->getDoubleAttribute("value", getFrequency())));
+    const double v = textToValue(this, juce::String(NumberText::readDoubleAttribute(*found, "value", getFrequency())));
     if (history != nullptr && ! history->isPerformingUndoRedo())
     {
         if (v != getValue())

@@ -1,5 +1,7 @@
 #include "BiquadWidthParameter.h"
 
+#include "NumberText.h"
+
 #include <cmath>
 
 BiquadWidthParameter::BiquadWidthParameter() : SimpleParameter("Q", -2.0, 2.0, 0.0)
@@ -24,7 +26,7 @@ juce::String BiquadWidthParameter::valueToText(Parameter*, double v)
 
 double BiquadWidthParameter::textToValue(Parameter*, const juce::String& text)
 {
-    const double q = juce::jlimit(0.01, 100.0, text.getDoubleValue());
+    const double q = juce::jlimit(0.01, 100.0, NumberText::readDouble(text));
     return -std::log10(q);
 }
 

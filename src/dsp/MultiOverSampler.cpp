@@ -1,5 +1,6 @@
 #include "MultiOverSampler.h"
 
+#include "NumberText.h"
 #include "Translate.h"
 
 #include <cmath>
@@ -173,5 +174,5 @@ void MultiOverSampler::readFromXml(const juce::XmlElement& element, int mode, ZO
     sync.readCompactXml(element, mode, nullptr, {});
     ratio.setValue(nullptr, {}, true, (double) element.getIntAttribute("ratio", 1));
     type.setValue(nullptr, {}, true, (double) element.getIntAttribute("mode", linearPhase));
-    minRate.setValue(nullptr, {}, true, element.getDoubleAttribute("minRate", 0.0));
+    minRate.setValue(nullptr, {}, true, NumberText::readDoubleAttribute(element, "minRate", 0.0));
 }

@@ -1,5 +1,6 @@
 #include "Skin.h"
 
+#include "NumberText.h"
 #include "SkinLoader.h"
 #include "SkinPicture.h"
 #include "SkinResetSizeButton.h"
@@ -78,7 +79,7 @@ void Skin::loadFromXml(const juce::XmlElement& root)
     setName(root.getStringAttribute("name"));
 
     // A ratio that is no number would leave the scale unset; it reads as the default instead.
-    auto ratio = root.getDoubleAttribute("screenRatio", defaultScreenRatio);
+    auto ratio = NumberText::readDoubleAttribute(root, "screenRatio", defaultScreenRatio);
     if (std::isnan(ratio))
         ratio = defaultScreenRatio;
     // Kept as the file says: the scale it gives is clamped to what fits the screen.

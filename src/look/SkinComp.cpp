@@ -1,5 +1,6 @@
 #include "SkinComp.h"
 
+#include "NumberText.h"
 #include "Skin.h"
 #include "SkinKnob.h"
 #include "SkinPicture.h"
@@ -50,7 +51,7 @@ namespace
 // A number read from a skin: one that is not finite keeps the fallback.
 double readFinite(const juce::XmlElement& e, const char* name, double fallback)
 {
-    const auto v = e.getDoubleAttribute(name, fallback);
+    const auto v = NumberText::readDoubleAttribute(e, name, fallback);
     return std::isfinite(v) ? v : fallback;
 }
 

@@ -14,8 +14,45 @@ bool NumberText::readLeadingNumber(const juce::String& text, double& value)
     if (! digits && ! infinite)
         return false;
 
-    value = t.getDoubleValue();
+    value = readDouble(t);
     return true;
+}
+
+double NumberText::readDouble(const juce::String& text)
+{
+    // Walk the text as the framework does: blanks, a sign, digits with at most one point, then an exponent.
+    auto p = text.getCharPointer().findEndOfWhitespace();
+    if (*p == '-' || *p == '+')
+        ++p;
+    bool point = false;
+    while (p.isDigit() || (*p == '.' && ! point))
+        if (p.getAndAdvance() == '.')
+            point = true;
+    if (*p != 'e' && *p != 'E')
+        return text.getDoubleValue();
+    ++p;
+    if (*p == '-' || *p == '+')
+        ++p;
+    while (*p == '0')
+        ++p;
+    const auto digits = p;
+    int count = 0;
+    while (p.isDigit())
+    {
+        ++p;
+        ++count;
+    }
+    // Past 308 every exponent gives infinity or zero; six digits keep that and cannot overflow the sum.
+    constexpr int keptDigits = 6;
+    if (count <= keptDigits)
+        return text.getDoubleValue();
+    const auto start = text.getCharPointer();
+    return (juce::String(start, digits) + "999999" + juce::String(p)).getDoubleValue();
+}
+
+double NumberText::readDoubleAttribute(const juce::XmlElement& element, juce::StringRef name, double fallback)
+{
+    return element.hasAttribute(name) ? readDouble(element.getStringAttribute(name)) : fallback;
 }
 
 double NumberText::readLeadingInteger(const juce::String& text)

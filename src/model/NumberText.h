@@ -14,6 +14,13 @@ public:
     // The leading whole number (optional sign, then digits) as a double; 0 when there is none.
     static double readLeadingInteger(const juce::String& text);
 
+    // The framework's reading of a number (0 when the text holds none), except that an exponent too large for
+    // any double reads as one: the framework sums the exponent's digits in an int, which overflows on a long
+    // run of them.
+    static double readDouble(const juce::String& text);
+    // The attribute read with readDouble, or the fallback when the element does not have it.
+    static double readDoubleAttribute(const juce::XmlElement& element, juce::StringRef name, double fallback = 0.0);
+
     // A whole number written in plain decimal, however large; the fraction is dropped.
     static juce::String wholeNumberToText(double value);
 };

@@ -1,6 +1,7 @@
 #include "Parameter.h"
 
 #include "DocTool.h"
+#include "NumberText.h"
 #include "ParameterChangeHistoryItem.h"
 #include "UndoableParameterChange.h"
 #include "ZOLTHistory.h"
@@ -39,7 +40,7 @@ void Parameter::readFromXml(const juce::XmlElement& element, int mode, ZOLTHisto
     if (mode != wholeState && locked)
         return;
     locked = element.getBoolAttribute("locked", locked);
-    setValue(history, {}, true, element.getDoubleAttribute("value", getValue()));
+    setValue(history, {}, true, NumberText::readDoubleAttribute(element, "value", getValue()));
     // A stored element without a name keeps the current one.
     setName(element.getStringAttribute("name", getName()));
     ModulationTarget::readFromXml(element, mode, history);
@@ -339,7 +340,7 @@ void Parameter::readCompactXml(const juce::XmlElement& element, int mode, ZOLTHi
     const auto attribute = fullName.isNotEmpty() && found->hasAttribute(fullName) ? fullName : juce::String("value");
     if (found->hasAttribute(attribute))
     {
-        const double stored = found->getDoubleAttribute(attribute);
+        const double stored = NumberText::readDoubleAttribute(*found, attribute);
         // Stored values are taken beyond the range, but never when they or what they derive are not finite.
         if (isStorableValue(stored))
         {

@@ -1,5 +1,7 @@
 #include "SimpleParameter.h"
 
+#include "NumberText.h"
+
 #include <cmath>
 
 SimpleParameter::SimpleParameter(const juce::String& parameterName, double min, double max, double def)
@@ -59,7 +61,7 @@ double SimpleParameter::textToValue(Parameter* parameter, const juce::String& te
 {
     auto* p = parameter != nullptr ? parameter : this;
     if (p->getNumOptions() == 0)
-        return text.getDoubleValue();
+        return NumberText::readDouble(text);
 
     const auto& opts = p->getOptions();
     for (int i = opts.size(); --i >= 0;)
@@ -96,5 +98,5 @@ void SimpleParameter::readCompactXml(const juce::XmlElement& element, int mode, 
     // a locked one too.
     // Every count is kept, so that writing gives back what was read; getStepSize decides what it uses.
     for (auto* step : element.getChildWithTagNameIterator("stepsize"))
-        dragSteps.set(step->getIntAttribute("flags", 0), step->getDoubleAttribute("value", 0.0));
+        dragSteps.set(step->getIntAttribute("flags", 0), NumberText::readDoubleAttribute(*step, "value", 0.0));
 }

@@ -1,6 +1,7 @@
 #include "MultiFxProduct.h"
 
 #include "MultiFxFrame.h"
+#include "NumberText.h"
 #include "XmlAbleFactory.h"
 #include "XmlAbleFactoryProduct.h"
 
@@ -221,6 +222,6 @@ void MultiFxProduct::readFromXml(const juce::XmlElement& e, int mode, ZOLTHistor
             skinFile = resolved;
     }
     loadSkinFile();
-    skin->setScale(e.getDoubleAttribute("uiscale", 1.0), true);
+    skin->setScale(NumberText::readDoubleAttribute(e, "uiscale", 1.0), true);
     skin->setShowPopups(e.getBoolAttribute("showPopups", false));
 }

@@ -1,6 +1,7 @@
 #include "Preset.h"
 
 #include "CheckedFileWriter.h"
+#include "NumberText.h"
 #include "StoredXml.h"
 
 namespace
@@ -95,7 +96,7 @@ bool xmlElementsAreEquivalent(const juce::XmlElement& a, const juce::XmlElement&
         const auto vb = b.getStringAttribute(name);
         if (looksNumeric(va))
         {
-            if (! numbersAreEquivalent(va.getDoubleValue(), vb.getDoubleValue()))
+            if (! numbersAreEquivalent(NumberText::readDouble(va), NumberText::readDouble(vb)))
                 return false;
         }
         else if (va != vb)
