@@ -53,14 +53,7 @@ double JackPlayer::getSampleRate() const
 
 bool JackPlayer::connectTo(const std::string& target)
 {
-    if (client == nullptr)
-        return false;
-    const std::string self = jack_get_client_name(client);
-    bool ok = true;
-    for (int n = 1; n <= 2; ++n)
-        ok = ok && jack_connect(client, (self + ":out_" + std::to_string(n)).c_str(),
-                                (target + ":in_" + std::to_string(n)).c_str()) == 0;
-    return ok && recordFrom(target);
+    return client != nullptr && connectPair(jack_get_client_name(client), target) && recordFrom(target);
 }
 
 bool JackPlayer::isOutputConnected(int output) const
@@ -75,13 +68,15 @@ bool JackPlayer::isInputConnected(int input) const
 
 bool JackPlayer::recordFrom(const std::string& target)
 {
-    if (client == nullptr)
-        return false;
-    const std::string self = jack_get_client_name(client);
+    return client != nullptr && connectPair(target, jack_get_client_name(client));
+}
+
+bool JackPlayer::connectPair(const std::string& from, const std::string& to)
+{
     bool ok = true;
     for (int n = 1; n <= 2; ++n)
-        ok = ok && jack_connect(client, (target + ":out_" + std::to_string(n)).c_str(),
-                                (self + ":in_" + std::to_string(n)).c_str()) == 0;
+        ok = ok && jack_connect(client, (from + ":out_" + std::to_string(n)).c_str(),
+                                (to + ":in_" + std::to_string(n)).c_str()) == 0;
     return ok;
 }
 

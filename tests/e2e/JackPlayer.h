@@ -42,6 +42,8 @@ private:
     int process(jack_nframes_t frames);
 
     static constexpr int maxOutputs = 4;
+    // Connects from:out_N to to:in_N (N = 1, 2).
+    bool connectPair(const std::string& from, const std::string& to);
     void open(const std::string& serverName, const std::string& clientName, int outputs, bool exactName);
 
     jack_client_t* client = nullptr;
